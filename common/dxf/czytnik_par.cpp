@@ -28,6 +28,7 @@ void CzytnikParDXF::Ustaw(std::string bajty) {
   wiersz_ = 0;
   blad_.clear();
   zlyKod_.clear();
+  sekcjaZamknieta_ = false;
   Kod = 0;
   Wartosc.clear();
 }
@@ -57,12 +58,16 @@ bool CzytnikParDXF::Nastepna() {
   }
   Kod = k;
   if (!Linia(Wartosc)) Wartosc.clear();  // a code on the last line: an empty value
+  if (Kod == 0 && (Wartosc == "ENDSEC" || Wartosc == "EOF")) sekcjaZamknieta_ = true;
   return true;
 }
 
 bool CzytnikParDXF::Szukaj(std::string_view wartosc) {
   while (Nastepna())
-    if (Wartosc == wartosc) return true;
+    if (Wartosc == wartosc) {
+      sekcjaZamknieta_ = false;
+      return true;
+    }
   return false;
 }
 

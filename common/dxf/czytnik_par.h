@@ -22,6 +22,9 @@ class CzytnikParDXF {
   bool Nastepna();
   // Reads pairs until one whose value is `wartosc` ("ENTITIES"); false when the file ends first.
   bool Szukaj(std::string_view wartosc);
+  // Whether a pair 0 / "ENDSEC" (or 0 / "EOF") was read since the value Szukaj found last: the
+  // section it began was closed, so a file that ends before has been cut short.
+  bool SekcjaZamknieta() const { return sekcjaZamknieta_; }
 
   int32_t Kod = 0;
   std::string Wartosc;
@@ -41,6 +44,7 @@ class CzytnikParDXF {
   size_t wiersz_ = 0;
   std::string blad_;
   std::string zlyKod_;
+  bool sekcjaZamknieta_ = false;
 };
 
 // A value as a number, with '.' or ',' as the decimal point; false when it is none.
@@ -52,5 +56,9 @@ std::string PowodOdrzuceniaDXF(std::string_view bajty);
 // The reason of a file that ends inside an entity: its pairs ran out before the code 0 that
 // closes it (a file cut short).
 inline constexpr const char* kKoniecWObiekcie = "plik kończy się wewnątrz obiektu (plik niekompletny).";
+// The reason of a file whose ENTITIES section ends with neither ENDSEC nor EOF: it was cut short
+// between entities.
+inline constexpr const char* kKoniecWSekcji =
+    "plik kończy się przed końcem sekcji ENTITIES (plik niekompletny).";
 
 }  // namespace dxf

@@ -133,7 +133,12 @@ bool CzytajObiekty(const std::string& sciezka, const std::string& filtr, bool do
   };
   if (!cz.Otworz(sciezka)) return wynik(false);
   dxf::CzytnikParDXF& c = cz.c;
-  if (!c.Szukaj("ENTITIES")) return wynik(cz.Koniec());
+  if (!c.Szukaj("ENTITIES")) {
+    if (!cz.Koniec()) return wynik(false);
+    // a file without the section holds no drawing: the preview counts nothing, and an import
+    // that would put nothing in place of the map is refused
+    return wynik(!dodaj || cz.Blad(1, files::PowodPlikuBezDanych("sekcji ENTITIES", "DXF")));
+  }
   bool koniec = !c.Nastepna();
   while (!koniec) {
     if (c.Kod != 0 || (c.Wartosc != "LINE" && c.Wartosc != "ARC")) {
@@ -164,7 +169,10 @@ bool CzytajObiekty(const std::string& sciezka, const std::string& filtr, bool do
       }
     }
   }
-  return wynik(cz.Koniec());
+  if (!cz.Koniec()) return wynik(false);
+  // the pairs ran out between entities before the section's end: the rest of the map is missing
+  if (!c.SekcjaZamknieta()) return wynik(cz.Blad(c.Wiersz(), dxf::kKoniecWSekcji));
+  return wynik(true);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <unordered_set>
 
 #include "common/dxf/czytnik_par.h"
+#include "common/files/linie_danych.h"
 #include "common/text/cp1250.h"
 #include "common/text/numbers.h"
 #include "common/text/strings.h"
@@ -183,9 +184,10 @@ struct Czytanie {
   dxf::CzytnikParDXF c;
   TWynikCzytaniaPodkladu& w;
   std::string plik;
+  bool bezSekcji = false;
 
-  // Opens the file and skips to ENTITIES; false when nothing is to be read (an error or a file
-  // without ENTITIES, which is not an error).
+  // Opens the file and skips to ENTITIES; false when nothing is to be read (an error, or a file
+  // without ENTITIES: bezSekcji, which only an import refuses).
   bool Otworz(const std::string& sciezka) {
     plik = sciezka;
     std::error_code ec;
@@ -214,6 +216,7 @@ struct Czytanie {
     c.Ustaw(std::move(bajty));
     if (!c.Szukaj("ENTITIES")) {
       ZlyKod();
+      bezSekcji = w.Ok;
       return false;
     }
     return true;
@@ -300,7 +303,12 @@ TWynikCzytaniaPodkladu CzytajMapeDXF(const std::string& plik, const std::string&
   auto wsp = [](double x1, double y1, double x2, double y2) {
     return " X1= " + F3(y1) + " Y1= " + F3(x1) + " X2= " + F3(y2) + " Y2= " + F3(x2);
   };
-  if (!cz.Otworz(plik)) return w;
+  if (!cz.Otworz(plik)) {
+    // a file without the section holds no drawing: the preview counts nothing, and an import
+    // that would put nothing in place of the underlay is refused
+    if (cz.bezSekcji && import) cz.BladLinii(1, files::PowodPlikuBezDanych("sekcji ENTITIES", "DXF"));
+    return w;
+  }
   dxf::CzytnikParDXF& c = cz.c;
   bool jest = c.Nastepna();
   constexpr double kBrak = -999999999.0;
@@ -445,6 +453,8 @@ TWynikCzytaniaPodkladu CzytajMapeDXF(const std::string& plik, const std::string&
     jest = c.Nastepna();
   }
   cz.ZlyKod();
+  // the pairs ran out between entities before the section's end: the rest of the drawing is missing
+  if (w.Ok && !c.SekcjaZamknieta()) cz.BladLinii(c.Wiersz(), dxf::kKoniecWSekcji);
   return w;
 }
 

@@ -119,9 +119,17 @@ TEST_F(Mapa, AddingTwiceSwappedEndsAndArcRepeatsAddNothing) {
 TEST_F(Mapa, FilesWithoutEntitiesRightAlignedCodesR12AndBadNumbers) {
   TLicznikiMapy n;
   std::vector<std::string> podglad;
-  // no ENTITIES section: the search ends at the end of the file
-  EXPECT_TRUE(CzytajObiektyDXF(Plik({Linia("A", "1", "2", "3", "4")}, false), "", true, n, podglad, blad_));
-  EXPECT_TRUE(LiniaPodkladu.empty());
+  // no ENTITIES section: the search ends at the end of the file; the preview counts nothing and
+  // an import, which would put nothing in place of the map, is refused
+  LiniaPodkladu = {{10.0, 20.0, 30.0, 40.0, 0}};
+  const std::string bez = Plik({Linia("A", "1", "2", "3", "4")}, false);
+  EXPECT_TRUE(CzytajObiektyDXF(bez, "", false, n, podglad, blad_));
+  EXPECT_EQ(n.LinieListowane, 0);
+  EXPECT_FALSE(WprowadzMapeDXF(bez, "", true, n, podglad, blad_));
+  EXPECT_EQ(blad_, "Plik " + bez + ", linia 1: brak sekcji ENTITIES, plik nie jest plikiem DXF.");
+  EXPECT_FALSE(CzytajObiektyDXF(bez, "", true, n, podglad, blad_));
+  ASSERT_EQ(LiniaPodkladu.size(), 1u);
+  LiniaPodkladu.clear();
   EXPECT_TRUE(ListaWarstwDXF(Plik({}, false), podglad, blad_));
   EXPECT_TRUE(podglad.empty());
   // right-aligned codes
@@ -205,6 +213,12 @@ TEST_F(Mapa, RefusedFilesSayWhyAndLeaveTheMapInUse) {
       // cut short in an entity: neither it nor the line before it is taken
       {"urwany.dxf", Dxf(poczatek) + Dxf({"0", "ARC", "8", "Nowa", "10", "5"}), 22,
        "plik kończy się wewnątrz obiektu (plik niekompletny).", false},
+      // cut short between entities (a code without its value; an entity of another kind cut):
+      // the section has no end, and the entities it held after the cut are missing
+      {"urwany_kod.dxf", Dxf(poczatek) + Dxf({"0"}), 17,
+       "plik kończy się przed końcem sekcji ENTITIES (plik niekompletny).", false},
+      {"urwany_tekst.dxf", Dxf(poczatek) + Dxf({"0", "TEXT", "8", "Nowa"}), 20,
+       "plik kończy się przed końcem sekcji ENTITIES (plik niekompletny).", false},
       {"brak.dxf", "", 0, kBladSciezkiMapy, true},
   };
   for (const P& p : tab) {

@@ -233,7 +233,9 @@ TEST_F(Podklad, FilterUpperCasesAsciiOnlyAndMatchesAnywhereInTheName) {
   EXPECT_EQ(CzytajMapeDXF(plik, "ĄB", nullptr, false).Liczniki.Linie, 1);
 }
 
-TEST_F(Podklad, FileWithoutEntitiesReadsNothingAndIsNoError) {
+// A file without ENTITIES holds no drawing: the preview and the layer listing show nothing, and
+// an import, which would put nothing in place of the underlay, is refused with the underlay kept.
+TEST_F(Podklad, FileWithoutEntitiesPreviewsNothingAndIsNotImported) {
   const std::string plik = Plik(Para(0, "SECTION") + Para(2, "HEADER") + Linia("MAPA", 0, 0, 1, 1) +
                                     Para(0, "ENDSEC") + Para(0, "EOF"),
                                 false);
@@ -244,6 +246,13 @@ TEST_F(Podklad, FileWithoutEntitiesReadsNothingAndIsNoError) {
   const TWynikCzytaniaPodkladu l = CzytajWarstwyDXF(plik);
   EXPECT_TRUE(l.Ok);
   EXPECT_TRUE(l.Lista.empty());
+  for (bool usun : {false, true}) {
+    LiniePodkladu = {{100, 100, 200, 200, 0}};
+    const TWynikCzytaniaPodkladu i = WczytajPodkladDXF(plik, "MAPA", usun);
+    EXPECT_FALSE(i.Ok);
+    EXPECT_EQ(i.Przyczyna, "Plik " + plik + ", linia 1: brak sekcji ENTITIES, plik nie jest plikiem DXF.");
+    EXPECT_EQ(LiniePodkladu.size(), 1u);
+  }
 }
 
 TEST_F(Podklad, BadFilesGiveTheMessageAndLeaveTheUnderlayAsItWas) {
@@ -258,6 +267,9 @@ TEST_F(Podklad, BadFilesGiveTheMessageAndLeaveTheUnderlayAsItWas) {
       {"ends inside an entity", Para(0, "SECTION") + Para(2, "ENTITIES") + dobra +
                                     Para(0, "LINE") + Para(8, "MAPA") + Para(10, "5"), false,
        "24: plik kończy się wewnątrz obiektu (plik niekompletny)."},
+      // cut between entities, on a code line without its value: the rest of the drawing is missing
+      {"ends between entities", Para(0, "SECTION") + Para(2, "ENTITIES") + dobra + "  0\r\n", false,
+       "19: plik kończy się przed końcem sekcji ENTITIES (plik niekompletny)."},
       {"code line not a number", dobra + "abc\r\nLINE\r\n", true, "19: \"abc\" nie jest prawidłowym kodem grupy."},
       {"value not a number", dobra + Para(0, "LINE") + Para(8, "MAPA") + Para(10, "x1,5"), true,
        "24: \"x1,5\" nie jest prawidłową liczbą."},
