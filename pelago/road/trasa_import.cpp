@@ -141,6 +141,8 @@ TWynikImportuDXF WczytajPolilinieDXF(const std::string& bajty, const std::string
     }
   }
   if (blad.empty() && !c.Blad().empty()) blad = c.Blad();
+  // the pairs ran out before the section's end: the rest of the polyline is missing
+  if (blad.empty() && !c.SekcjaZamknieta()) blad = "Linia " + std::to_string(c.Wiersz()) + ": " + dxf::kKoniecWSekcji;
   if (!blad.empty()) {
     w.Komunikat = blad;
     w.Punkty.clear();
@@ -230,6 +232,8 @@ TWynikImportuDXF WczytajOpisyDXF(const std::string& bajty, const std::string& pl
     w.Komunikat = blad;
     return w;
   }
+  // the pairs ran out before the section's end: the labels after the cut are missing
+  if (!c.SekcjaZamknieta()) return odmowa(c.Wiersz(), dxf::kKoniecWSekcji);
   if (!wiersze.empty()) {
     if (wiersze.rbegin()->first > kMaksWierszy) {
       w.Komunikat = kTabelaPelna;

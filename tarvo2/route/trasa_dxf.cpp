@@ -4,6 +4,7 @@
 #include <map>
 
 #include "common/alignment/zalomy_w_punkcie.h"
+#include "common/dxf/czytnik_par.h"
 #include "common/text/numbers.h"
 #include "common/text/strings.h"
 #include "tarvo2/core/funkcje.h"
@@ -30,14 +31,26 @@ class Pary {
       return false;
     }
     this->kod = k;
+    if (k == 0 && (wartosc == "ENDSEC" || wartosc == "EOF")) zamknieta_ = true;
     return true;
   }
   // Skips to the value "ENTITIES"; false when there is none.
   bool DoEncji() {
     while (Nastepna())
-      if (wartosc == "ENTITIES") return true;
+      if (wartosc == "ENTITIES") {
+        zamknieta_ = false;
+        return true;
+      }
     if (blad.empty()) blad = "Brak sekcji ENTITIES.";
     return false;
+  }
+  // At the end of the reading: a section that neither ENDSEC nor EOF closed was cut short, and
+  // what followed the cut is missing.
+  void SprawdzKoniec() {
+    if (!blad.empty() || zamknieta_) return;
+    size_t n = linie_.size();  // the file's last line (a line end after it begins no line)
+    if (n > 0 && linie_[n - 1].empty()) --n;
+    blad = "Linia " + std::to_string(n) + ": " + dxf::kKoniecWSekcji;
   }
   int32_t kod = 0;
   std::string surowyKod;
@@ -47,6 +60,7 @@ class Pary {
  private:
   const std::vector<std::string>& linie_;
   size_t i_ = 0;
+  bool zamknieta_ = false;
 };
 
 double Wartosc(const std::string& s) {
@@ -159,6 +173,7 @@ TWynikDXF CzytajPolilinie(const std::vector<std::string>& linie, const std::stri
       }
     }
   }
+  p.SprawdzKoniec();
   if (!p.blad.empty()) {
     w.Blad = p.blad;
     return w;
@@ -227,6 +242,7 @@ TWynikDXF CzytajZalomy(const std::vector<std::string>& linie) {
       }
     }
   }
+  p.SprawdzKoniec();
   if (!p.blad.empty()) {
     w.Blad = p.blad;
     return w;

@@ -190,6 +190,32 @@ TEST_F(ImportDXF, VertexLabels) {
   EXPECT_EQ(sg.Cells(0, 2), "");
 }
 
+// A drawing cut short before its section's end (after a whole entity, or on a code without its
+// value) is refused with the line where it ends: the vertices and labels after the cut are missing,
+// and the route table stays as it was. A section closed by EOF alone is whole.
+TEST_F(ImportDXF, DrawingCutShortBeforeTheSectionsEndIsRefused) {
+  const std::string pol = Polilinia("T", {{0, 0, 0}, {100, 0, 0}, {100, 80, 0}});
+  const std::string opisy = Tekst("Z1", 1, 1) + Tekst("Z2", 2, 2);
+  const std::string poczatek = Para(0, "SECTION") + Para(2, "ENTITIES");
+  const auto linie = [](const std::string& d) { return std::to_string(std::count(d.begin(), d.end(), '\n')); };
+  for (const std::string& koniec : {std::string(), std::string("0\n")}) {
+    const std::string p = poczatek + pol + koniec;
+    const TWynikImportuDXF w = WczytajPolilinieDXF(p, "T");
+    EXPECT_FALSE(w.Ok);
+    EXPECT_EQ(w.Komunikat, "Linia " + linie(p) + ": plik kończy się przed końcem sekcji ENTITIES (plik niekompletny).");
+    EXPECT_TRUE(w.Punkty.empty());
+    const std::string o = poczatek + opisy + koniec;
+    const TWynikImportuDXF t = WczytajOpisyDXF(o, "t.dxf");
+    EXPECT_FALSE(t.Ok);
+    EXPECT_EQ(t.Komunikat, "Plik t.dxf, linia " + linie(o) + ": plik kończy się przed końcem sekcji ENTITIES (plik niekompletny).");
+    EXPECT_TRUE(t.Punkty.empty());
+  }
+  EXPECT_TRUE(WczytajPolilinieDXF(poczatek + pol + Para(0, "EOF"), "T").Ok);
+  const TWynikImportuDXF t = WczytajOpisyDXF(poczatek + opisy + Para(0, "EOF"), "t.dxf");
+  EXPECT_TRUE(t.Ok) << t.Komunikat;
+  EXPECT_EQ(t.Punkty.size(), 2u);
+}
+
 // A label numbered past the table's rows refuses the import with its line, also one whose number
 // has an exponent ("Z5E78", no integer holds it); one below 1 is dropped as any label below 1.
 TEST_F(ImportDXF, LabelBeyondTheTableIsRefused) {

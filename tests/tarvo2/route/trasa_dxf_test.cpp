@@ -8,6 +8,7 @@
 
 #include <fstream>
 #include "common/text/numbers.h"
+#include "common/text/strings.h"
 #include "tarvo2/route/trasa_dxf.h"
 #include "tarvo2/route/trasa_tabela.h"
 
@@ -103,6 +104,36 @@ TEST(TrasaDXF, BadGroupCodeFailsWithoutPoints) {
   EXPECT_FALSE(w.Ok);
   EXPECT_FALSE(w.Blad.empty());
   EXPECT_FALSE(dxftrasa::CzytajPolilinie({"0", "SECTION"}, kWarstwa).Ok);
+}
+
+// A drawing cut short before its ENTITIES section ends (after a whole entity) is refused with its
+// last line: the vertices after the cut are missing. A section ended by EOF alone is whole.
+TEST(TrasaDXF, DrawingCutShortBeforeTheSectionsEndIsRefused) {
+  for (const char* nazwa : {"polilinia_4pkt.dxf", "zalomy.dxf"}) {
+    auto l = Plik(nazwa);
+    const bool opisy = std::string(nazwa) == "zalomy.dxf";
+    auto czytaj = [&](const std::vector<std::string>& linie) {
+      return opisy ? dxftrasa::CzytajZalomy(linie) : dxftrasa::CzytajPolilinie(linie, "OS");
+    };
+    ASSERT_TRUE(czytaj(l).Ok) << nazwa;
+    // the file up to its section's end
+    size_t k = 0;
+    while (k < l.size() && l[k] != "ENTITIES") ++k;
+    while (k + 1 < l.size() && !(txt::Trim(l[k]) == "0" && l[k + 1] == "ENDSEC")) ++k;
+    ASSERT_LT(k + 1, l.size()) << nazwa;
+    std::vector<std::string> urwany(l.begin(), l.begin() + static_cast<long>(k));
+    for (const bool kod : {false, true}) {
+      if (kod) urwany.push_back("  0");
+      const dxftrasa::TWynikDXF w = czytaj(urwany);
+      EXPECT_FALSE(w.Ok) << nazwa;
+      EXPECT_EQ(w.Blad, "Linia " + std::to_string(urwany.size()) +
+                            ": plik kończy się przed końcem sekcji ENTITIES (plik niekompletny).")
+          << nazwa;
+    }
+    urwany.back() = "0";
+    urwany.push_back("EOF");
+    EXPECT_TRUE(czytaj(urwany).Ok) << nazwa;
+  }
 }
 
 TEST(TrasaDXF, VertexTextsGiveTheirRowsAndRadii) {
