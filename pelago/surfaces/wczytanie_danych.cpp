@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "common/dxf/czytnik_par.h"
 #include "common/files/linie_danych.h"
 #include "common/files/pliki_tekstowe.h"
 #include "common/files/sekcje_tin.h"
@@ -863,6 +864,14 @@ void TWczytanieDanychLogika::WczytajTekstyDXF(const std::string& plik, const std
   std::vector<std::pair<int32_t, std::string>> pary;
   size_t pierwsza = 0;
   if (!ParyDXF(l, pary, &pierwsza)) return;
+  // a drawing cut short before its section's end: the points after the cut are missing
+  if (std::none_of(pary.begin(), pary.end(),
+                   [](const auto& p) { return p.first == 0 && (p.second == "ENDSEC" || p.second == "EOF"); })) {
+    size_t ostatnia = l.size();
+    if (ostatnia > 0 && l[ostatnia - 1].empty()) --ostatnia;
+    w.Modalny = "Plik " + plik + ", linia " + std::to_string(ostatnia) + ": " + dxf::kKoniecWSekcji;
+    return;
+  }
   const std::string szukana = txt::UpperCase(warstwa);
   for (size_t i = 0; i < pary.size(); ++i) {
     if (!(pary[i].first == 0 && pary[i].second == "TEXT")) continue;

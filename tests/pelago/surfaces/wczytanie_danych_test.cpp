@@ -817,5 +817,29 @@ TEST_F(WczytanieTest, DxfLevelTextWithAnUnreadablePlaceRefusesTheFile) {
   EXPECT_EQ(TEREN.IloscPunktow, 0);
 }
 
+// A drawing cut short before its ENTITIES section ends (inside a level text, or between texts) is
+// refused with its last line: the points after the cut are missing, so none is kept for
+// "Wprowadź dane". A section ended by EOF alone is whole.
+TEST_F(WczytanieTest, DxfCutShortBeforeTheSectionsEndRefusesTheFile) {
+  const std::string poczatek =
+      "  0\nSECTION\n  2\nENTITIES\n"
+      "  0\nTEXT\n100\nAcDbEntity\n  8\nRzedne\n 10\n100.5\n 20\n200.25\n  1\n51.75\n";
+  for (const std::string& koniec : {std::string("  0\nTEXT\n  8\nRzedne\n 10\n7\n"), std::string("  0\n")}) {
+    const std::string dxf = Plik("urwany.dxf", poczatek + koniec);
+    const size_t linie = static_cast<size_t>(std::count(poczatek.begin(), poczatek.end(), '\n') +
+                                             std::count(koniec.begin(), koniec.end(), '\n'));
+    TWynikWczytania w;
+    L.WczytajTekstyDXF(dxf, "rz", true, w);
+    EXPECT_EQ(w.Modalny, "Plik " + dxf + ", linia " + std::to_string(linie) +
+                             ": plik kończy się przed końcem sekcji ENTITIES (plik niekompletny).");
+    EXPECT_EQ(PktPlik.Ilosc, 0);
+    EXPECT_TRUE(w.Podglad.empty());
+  }
+  TWynikWczytania w;
+  L.WczytajTekstyDXF(Plik("eof.dxf", poczatek + "  0\nEOF\n"), "rz", true, w);
+  EXPECT_EQ(w.Modalny, "");
+  EXPECT_EQ(PktPlik.Ilosc, 1);
+}
+
 }  // namespace
 }  // namespace pelago
