@@ -50,7 +50,8 @@ FUZZBUILD  ?= build-fuzz
 FUZZ_TIME  ?= 300
 FUZZ_TARGETS ?= fuzz_projekt fuzz_ustawienia fuzz_biblioteki fuzz_polowki fuzz_czcionki fuzz_liczby fuzz_schowek \
   fuzz_model fuzz_model_zapis fuzz_pomiar fuzz_teksty_dxf fuzz_mapa fuzz_trasa fuzz_trasa_dxf \
-  fuzz_niw_glowna fuzz_niw_xyro fuzz_niw_xy fuzz_plik_pol fuzz_nmt_tarvo2 fuzz_bloki fuzz_podklad
+  fuzz_niw_glowna fuzz_niw_xyro fuzz_niw_xy fuzz_plik_pol fuzz_nmt_tarvo2 fuzz_bloki fuzz_podklad \
+  fuzz_trasa_dxf_tarvo2
 
 fuzz:
 	@scripts/install-deps --fuzz

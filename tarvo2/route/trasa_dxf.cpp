@@ -5,6 +5,7 @@
 
 #include "common/alignment/zalomy_w_punkcie.h"
 #include "common/dxf/czytnik_par.h"
+#include "common/files/linie_danych.h"
 #include "common/text/numbers.h"
 #include "common/text/strings.h"
 #include "tarvo2/core/funkcje.h"
@@ -19,7 +20,7 @@ class Pary {
   explicit Pary(const std::vector<std::string>& linie) : linie_(linie) {}
   // The next pair; false at the end of the file or on a group code that is no number.
   bool Nastepna() {
-    if (i_ + 1 >= linie_.size()) return false;
+    if (!blad.empty() || i_ + 1 >= linie_.size()) return false;
     const std::string kod = txt::Trim(linie_[i_]);
     wartosc = linie_[i_ + 1];
     if (!wartosc.empty() && wartosc.back() == '\r') wartosc.pop_back();
@@ -52,6 +53,15 @@ class Pary {
     if (n > 0 && linie_[n - 1].empty()) --n;
     blad = "Linia " + std::to_string(n) + ": " + dxf::kKoniecWSekcji;
   }
+  // The value as a coordinate or a bulge: a number within the data files' limit (the route table
+  // refuses another where it is typed); otherwise the reading stops with its line and value.
+  double Liczba() {
+    double v = 0.0;
+    if (txt::TryStrToFloat(Funkcje.PoprawSeparator(txt::Trim(wartosc)), v) && std::fabs(v) <= files::MaksWartosc)
+      return v;
+    if (blad.empty()) blad = "Błędna liczba w linii " + std::to_string(i_) + ": " + txt::Excerpt(wartosc);
+    return 0.0;
+  }
   int32_t kod = 0;
   std::string surowyKod;
   std::string wartosc;
@@ -62,10 +72,6 @@ class Pary {
   size_t i_ = 0;
   bool zamknieta_ = false;
 };
-
-double Wartosc(const std::string& s) {
-  return Funkcje.TekstNaLiczbe(Funkcje.PoprawSeparator(txt::Trim(s)), 0.0);
-}
 
 std::string F4(double v) { return txt::FormatFloat("0.0000", v); }
 
@@ -122,11 +128,12 @@ TWynikDXF CzytajPolilinie(const std::vector<std::string>& linie, const std::stri
         naWarstwie = p.wartosc == warstwa;
         w.Slad.push_back("WARSTWA  = " + warstwa);
       } else if (p.kod == 10) {
-        P.X = Wartosc(p.wartosc);
+        P.X = p.Liczba();
       } else if (p.kod == 42) {
-        b = Wartosc(p.wartosc);
+        b = p.Liczba();
       } else if (p.kod == 20) {
-        P.Y = Wartosc(p.wartosc);
+        P.Y = p.Liczba();
+        if (!p.blad.empty()) break;
         if (!naWarstwie) continue;
         ++c;
         const std::string nr = std::to_string(c);
@@ -210,9 +217,9 @@ TWynikDXF CzytajZalomy(const std::vector<std::string>& linie) {
     double R = 0.0;
     while ((dalej = p.Nastepna()) && p.surowyKod != "100") {
       if (p.kod == 10) {
-        x = Wartosc(p.wartosc);
+        x = p.Liczba();
       } else if (p.kod == 20) {
-        y = Wartosc(p.wartosc);
+        y = p.Liczba();
       } else if (p.kod == 1) {
         const std::string t = p.wartosc;
         znaleziony = txt::UpperCase(txt::Copy(t, 1, 1)) == "Z";

@@ -136,6 +136,30 @@ TEST(TrasaDXF, DrawingCutShortBeforeTheSectionsEndIsRefused) {
   }
 }
 
+// A coordinate or bulge that is no number, or none the data files hold, refuses the import with
+// its line and text (before, it was taken as 0 and put a vertex at the origin); the route stays.
+TEST(TrasaDXF, ACoordinateThatIsNoNumberIsRefusedWithItsLine) {
+  for (const char* nazwa : {"polilinia_4pkt.dxf", "zalomy.dxf"}) {
+    const bool opisy = std::string(nazwa) == "zalomy.dxf";
+    auto czytaj = [&](const std::vector<std::string>& linie) {
+      return opisy ? dxftrasa::CzytajZalomy(linie) : dxftrasa::CzytajPolilinie(linie, "OS");
+    };
+    for (const char* kod : {"10", "20"})
+      for (const char* zla : {"abc", "NaN", "INF", "1E309", "2e8", "12,5,1"}) {
+        auto l = Plik(nazwa);
+        size_t k = 0;
+        while (k < l.size() && l[k] != "ENTITIES") ++k;
+        // the code lines after it, two lines apart
+        for (++k; k + 1 < l.size() && txt::Trim(l[k]) != kod;) k += 2;
+        ASSERT_LT(k + 1, l.size()) << nazwa;
+        l[k + 1] = zla;
+        const dxftrasa::TWynikDXF w = czytaj(l);
+        EXPECT_FALSE(w.Ok) << nazwa << " " << zla;
+        EXPECT_EQ(w.Blad, "Błędna liczba w linii " + std::to_string(k + 2) + ": " + zla) << nazwa;
+      }
+  }
+}
+
 TEST(TrasaDXF, VertexTextsGiveTheirRowsAndRadii) {
   const dxftrasa::TWynikDXF w = dxftrasa::CzytajZalomy(Plik("zalomy.dxf"));
   ASSERT_TRUE(w.Ok) << w.Blad;

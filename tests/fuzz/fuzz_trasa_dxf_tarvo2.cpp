@@ -1,0 +1,25 @@
+// Tarvo2's route vertices from a DXF drawing over any bytes, as the route form's two import
+// buttons read them: the polylines of the layer counted and the one polyline read, and the vertex
+// texts, each result written into the route table.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "common/files/pliki_tekstowe.h"
+#include "tarvo2/route/trasa_dxf.h"
+#include "tarvo2/route/trasa_tabela.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* dane, size_t rozmiar) {
+  using namespace tarvo2;
+  std::vector<std::string> linie;
+  files::LinieTekstu(std::string_view(reinterpret_cast<const char*>(dane), rozmiar), linie);
+  plat::StringTable t(kKolumnyTrasy, kWierszeTrasy);
+  for (const char* warstwa : {"TT__TrasaOpis", "OS"}) {
+    if (dxftrasa::LiczPolilinie(linie, warstwa) != 1) continue;
+    const dxftrasa::TWynikDXF w = dxftrasa::CzytajPolilinie(linie, warstwa);
+    if (w.Ok) dxftrasa::WpiszDoTabeli(t, w.Punkty, true);
+  }
+  const dxftrasa::TWynikDXF w = dxftrasa::CzytajZalomy(linie);
+  if (w.Ok) dxftrasa::WpiszDoTabeli(t, w.Punkty, false);
+  return 0;
+}
