@@ -58,7 +58,9 @@ bool CzytnikParDXF::Nastepna() {
   }
   Kod = k;
   if (!Linia(Wartosc)) Wartosc.clear();  // a code on the last line: an empty value
-  if (Kod == 0 && (Wartosc == "ENDSEC" || Wartosc == "EOF")) sekcjaZamknieta_ = true;
+  // (a code 0 begins every entity: its name's first letter settles most of them)
+  if (Kod == 0 && !Wartosc.empty() && Wartosc[0] == 'E' && (Wartosc == "ENDSEC" || Wartosc == "EOF"))
+    sekcjaZamknieta_ = true;
   return true;
 }
 
