@@ -58,9 +58,7 @@ bool CzytnikParDXF::Nastepna() {
   }
   Kod = k;
   if (!Linia(Wartosc)) Wartosc.clear();  // a code on the last line: an empty value
-  // (a code 0 begins every entity: its name's first letter settles most of them)
-  if (Kod == 0 && !Wartosc.empty() && Wartosc[0] == 'E' && (Wartosc == "ENDSEC" || Wartosc == "EOF"))
-    sekcjaZamknieta_ = true;
+  if (KoniecSekcji(Kod, Wartosc)) sekcjaZamknieta_ = true;
   return true;
 }
 

@@ -47,6 +47,13 @@ class CzytnikParDXF {
   bool sekcjaZamknieta_ = false;
 };
 
+// Whether a pair ends a section or the drawing (0 / "ENDSEC", 0 / "EOF"): after ENTITIES, a file
+// that ends before such a pair has been cut short. (A code 0 begins every entity: the name's first
+// letter settles most of them.)
+inline bool KoniecSekcji(int32_t kod, std::string_view wartosc) {
+  return kod == 0 && !wartosc.empty() && wartosc[0] == 'E' && (wartosc == "ENDSEC" || wartosc == "EOF");
+}
+
 // A value as a number, with '.' or ',' as the decimal point; false when it is none.
 bool LiczbaDXF(std::string_view wartosc, double& v);
 

@@ -866,10 +866,8 @@ void TWczytanieDanychLogika::WczytajTekstyDXF(const std::string& plik, const std
   if (!ParyDXF(l, pary, &pierwsza)) return;
   // a drawing cut short before its section's end: the points after the cut are missing
   if (std::none_of(pary.begin(), pary.end(),
-                   [](const auto& p) { return p.first == 0 && (p.second == "ENDSEC" || p.second == "EOF"); })) {
-    size_t ostatnia = l.size();
-    if (ostatnia > 0 && l[ostatnia - 1].empty()) --ostatnia;
-    w.Modalny = "Plik " + plik + ", linia " + std::to_string(ostatnia) + ": " + dxf::kKoniecWSekcji;
+                   [](const auto& p) { return dxf::KoniecSekcji(p.first, p.second); })) {
+    w.Modalny = "Plik " + plik + ", linia " + std::to_string(l.size()) + ": " + dxf::kKoniecWSekcji;
     return;
   }
   const std::string szukana = txt::UpperCase(warstwa);

@@ -32,7 +32,7 @@ class Pary {
       return false;
     }
     this->kod = k;
-    if (k == 0 && (wartosc == "ENDSEC" || wartosc == "EOF")) zamknieta_ = true;
+    if (dxf::KoniecSekcji(k, wartosc)) zamknieta_ = true;
     return true;
   }
   // Skips to the value "ENTITIES"; false when there is none.
@@ -48,10 +48,8 @@ class Pary {
   // At the end of the reading: a section that neither ENDSEC nor EOF closed was cut short, and
   // what followed the cut is missing.
   void SprawdzKoniec() {
-    if (!blad.empty() || zamknieta_) return;
-    size_t n = linie_.size();  // the file's last line (a line end after it begins no line)
-    if (n > 0 && linie_[n - 1].empty()) --n;
-    blad = "Linia " + std::to_string(n) + ": " + dxf::kKoniecWSekcji;
+    // (the lines are the file's as files::CzytajLinie gives them: the last is the file's last)
+    if (blad.empty() && !zamknieta_) blad = "Linia " + std::to_string(linie_.size()) + ": " + dxf::kKoniecWSekcji;
   }
   // The value as a coordinate or a bulge: a number within the data files' limit (the route table
   // refuses another where it is typed); otherwise the reading stops with its line and value.
