@@ -184,10 +184,9 @@ struct Czytanie {
   dxf::CzytnikParDXF c;
   TWynikCzytaniaPodkladu& w;
   std::string plik;
-  bool bezSekcji = false;
 
-  // Opens the file and skips to ENTITIES; false when nothing is to be read (an error, or a file
-  // without ENTITIES: bezSekcji, which only an import refuses).
+  // Opens the file and skips to ENTITIES; false when nothing is to be read (an error, or, with
+  // w.Ok still set, a file without ENTITIES, which only an import refuses).
   bool Otworz(const std::string& sciezka) {
     plik = sciezka;
     std::error_code ec;
@@ -216,7 +215,6 @@ struct Czytanie {
     c.Ustaw(std::move(bajty));
     if (!c.Szukaj("ENTITIES")) {
       ZlyKod();
-      bezSekcji = w.Ok;
       return false;
     }
     return true;
@@ -306,7 +304,7 @@ TWynikCzytaniaPodkladu CzytajMapeDXF(const std::string& plik, const std::string&
   if (!cz.Otworz(plik)) {
     // a file without the section holds no drawing: the preview counts nothing, and an import
     // that would put nothing in place of the underlay is refused
-    if (cz.bezSekcji && import) cz.BladLinii(1, files::PowodPlikuBezDanych("sekcji ENTITIES", "DXF"));
+    if (w.Ok && import) cz.BladLinii(1, files::PowodPlikuBezDanych("sekcji ENTITIES", "DXF"));
     return w;
   }
   dxf::CzytnikParDXF& c = cz.c;

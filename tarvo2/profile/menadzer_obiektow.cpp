@@ -3,6 +3,7 @@
 #include "common/text/numbers.h"
 #include "common/text/strings.h"
 #include "tarvo2/core/funkcje.h"
+#include "tarvo2/core/teksty_pliku.h"
 #include "tarvo2/core/zmienne_prog.h"
 #include "tarvo2/profile/mysz_n.h"
 #include "tarvo2/profile/obiekty_n.h"
@@ -69,7 +70,7 @@ ObiektNiwelety CzytajObiektMenadzera(char litera, const std::vector<WierszPanelu
     if (p == "Odc.") o.Odc = static_cast<float>(Liczba(t));
     if (p == "dx") o.dx = static_cast<float>(Liczba(t));
     if (p == "dy") o.dy = static_cast<float>(Liczba(t));
-    if (p == "Opis") o.Opis = txt::Cut(t, 100);
+    if (p == "Opis") o.Opis = txt::Cut(t, kMaksOpisObiektu);
     if (p == "R") o.R = static_cast<float>(Liczba(t));
     if (p == "L/P") o.sx = txt::Pos("L", txt::UpperCase(t)) > 0 ? -1.0f : 1.0f;
     if (p == "Typ") o.Typ = Funkcje.TekstNaCalkowita(t, 0);

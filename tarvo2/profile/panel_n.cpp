@@ -100,7 +100,7 @@ ObiektNiwelety Obiekt(char l, const std::vector<WierszPanelu>& w) {
   o.Odc = static_cast<float>(Wartosc(w, "Odc."));
   o.dx = static_cast<float>(Wartosc(w, "dx"));
   o.dy = static_cast<float>(Wartosc(w, "dy"));
-  o.Opis = txt::Cut(Tekst(w, "Opis"), 100);
+  o.Opis = txt::Cut(Tekst(w, "Opis"), kMaksOpisObiektu);
   o.Typ = static_cast<int32_t>(Wartosc(w, "Typ"));
   o.R = static_cast<float>(Jest(w, "D") ? Wartosc(w, "D") : Wartosc(w, "R"));
   if (l == 'Z') {
@@ -188,7 +188,7 @@ std::string ZastosujPanel(const std::string& typ, std::vector<WierszPanelu>& w, 
   const double pik = Wartosc(w, "Pik."), rze = Wartosc(w, "Rze.");
   if (nr < 0) {
     switch (l) {
-      case 'N': DodajPunktGNiw(txt::Cut(Tekst(w, "Opis"), 100), pik, rze, Wartosc(w, "R")); break;
+      case 'N': DodajPunktGNiw(txt::Cut(Tekst(w, "Opis"), files::kMaksOpisPunktu), pik, rze, Wartosc(w, "R")); break;
       case 'T': DodajPunktGTer(pik, rze); break;
       case 'A':
         EdycjaObiektN.DodajLiniaWsp(kolor, pik, rze, Wartosc(w, "Pik2."), Wartosc(w, "Rze2."),
@@ -214,7 +214,7 @@ std::string ZastosujPanel(const std::string& typ, std::vector<WierszPanelu>& w, 
   if (nr >= ile)
     return "Nie ma wskazanego elementu - nic nie zmieniono.";
   switch (l) {
-    case 'N': ZmienPunktGNiw(nr, txt::Cut(Tekst(w, "Opis"), 100), pik, rze, Wartosc(w, "R")); break;
+    case 'N': ZmienPunktGNiw(nr, txt::Cut(Tekst(w, "Opis"), files::kMaksOpisPunktu), pik, rze, Wartosc(w, "R")); break;
     case 'T': ZmienPunktGTer(nr, static_cast<float>(pik), static_cast<float>(rze)); break;
     case 'A':
       EdycjaObiektN.ZmienLiniaWsp(nr, kolor, pik, rze, Wartosc(w, "Pik2."), Wartosc(w, "Rze2."),
