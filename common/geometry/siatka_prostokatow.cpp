@@ -112,30 +112,4 @@ void SiatkaProstokatow::KandydaciProstokata(const Prostokat& r, std::vector<int3
   Uporzadkuj(wynik);
 }
 
-void SiatkaProstokatow::KandydaciOdcinka(double x1, double y1, double x2, double y2,
-                                         std::vector<int32_t>& wynik) const {
-  wynik.clear();
-  if (ilosc_ == 0) return;
-  if (!std::isfinite(x1) || !std::isfinite(y1) || !std::isfinite(x2) || !std::isfinite(y2)) return;
-  if (x1 > x2) std::swap(x1, x2), std::swap(y1, y2);
-  const double zx = Zapas(x1, x2), zy = Zapas(y1, y2);
-  const int32_t k1 = Kolumna(x1 - zx), k2 = Kolumna(x2 + zx);
-  const double dx = x2 - x1;
-  for (int32_t k = k1; k <= k2; ++k) {
-    // the part of the segment over this column (the outer columns reach to the segment's ends)
-    double a = k == k1 ? x1 : x0_ + k * bok_;
-    double b = k == k2 ? x2 : x0_ + (k + 1) * bok_;
-    a = std::max(a, x1), b = std::min(b, x2);
-    double ya = y1, yb = y2;
-    if (dx > 0) {
-      ya = y1 + (y2 - y1) * ((a - x1) / dx);
-      yb = y1 + (y2 - y1) * ((b - x1) / dx);
-    }
-    const int32_t w1 = Wiersz(std::min(ya, yb) - zy - bok_ * 1e-9);
-    const int32_t w2 = Wiersz(std::max(ya, yb) + zy + bok_ * 1e-9);
-    for (int32_t w = w1; w <= w2; ++w) DodajKomorke(k, w, wynik);
-  }
-  Uporzadkuj(wynik);
-}
-
 }  // namespace geo

@@ -28,9 +28,6 @@ class SiatkaProstokatow {
   void KandydaciPunktu(double x, double y, std::vector<int32_t>& wynik) const;
   // The same without a copy: the items of the cell holding (x, y), ascending (empty outside).
   std::span<const int32_t> KomorkaPunktu(double x, double y) const;
-  // Items whose box may meet the segment (x1, y1)-(x2, y2), ascending, each once.
-  void KandydaciOdcinka(double x1, double y1, double x2, double y2,
-                        std::vector<int32_t>& wynik) const;
   // Items whose box may meet the rectangle, ascending, each once.
   void KandydaciProstokata(const Prostokat& p, std::vector<int32_t>& wynik) const;
 

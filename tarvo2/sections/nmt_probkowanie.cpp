@@ -87,12 +87,11 @@ geo::Krawedz KonceLiniiModelu(int64_t i) {
 // model changed.
 const geo::SiatkaLinii& SiatkaLinii() {
   static struct {
-    uint64_t wersja = 0;
+    uint64_t wersja = 0;  // 0: never made (the model's versions start at 1)
     size_t linie = 0;
-    bool jest = false;
     geo::SiatkaLinii siatka;
   } ix;
-  if (!ix.jest || ix.wersja != WersjaNMT() || ix.linie != LinieNMT.size()) {
+  if (ix.wersja != WersjaNMT() || ix.linie != LinieNMT.size()) {
     // the lines' ends are the model's points or their own
     constexpr double inf = std::numeric_limits<double>::infinity();
     geo::Zasieg o{inf, inf, -inf, -inf};
@@ -101,7 +100,6 @@ const geo::SiatkaLinii& SiatkaLinii() {
     ix.siatka.Zbuduj(static_cast<int64_t>(LinieNMT.size()), KonceLiniiModelu, o);
     ix.wersja = WersjaNMT();
     ix.linie = LinieNMT.size();
-    ix.jest = true;
   }
   return ix.siatka;
 }
