@@ -510,6 +510,18 @@ static bool OdrzucZalomyWJednymPunkcie(const StanTrasy& stan, std::string& komun
   return true;
 }
 
+// The sections of a project that hold the route, in the order they are looked for.
+using CzytanieSekcji = void (*)(CzytnikNMT&);
+const std::pair<std::string_view, CzytanieSekcji> kSekcjeTrasy[] = {
+    {"______________________________TRASA_2000", [](CzytnikNMT& c) { WczytajTrasa2000(c, true); }},
+    {"______________________________TRASA_2020", [](CzytnikNMT& c) { WczytajTrasa2020(c); }},
+    {"______________________________UstawT_VID2000", [](CzytnikNMT& c) { WczytajUstawT(c); }},
+    {"______________________________TRASA_2000_TabPdk", [](CzytnikNMT& c) { WczytajTabPdk(c); }},
+    {"______________________________PPALL_2000", [](CzytnikNMT& c) { WczytajPikietazePP(c); }},
+    {"__________kT", [](CzytnikNMT& c) { WczytajKoloryTrasy(c); }},
+    {"__________rT", [](CzytnikNMT& c) { WczytajPrzelacznikiTrasy(c); }},
+};
+
 bool WczytajTraseTVR(const std::string& sciezka, std::string& komunikat) {
   std::string bajty;
   if (!Otworz(sciezka, bajty, komunikat)) return false;
@@ -518,19 +530,12 @@ bool WczytajTraseTVR(const std::string& sciezka, std::string& komunikat) {
   try {
     CzytnikNMT c(bajty, sciezka);
     while (c.CzytajJesliJest()) {
-      const std::string& l = c.BiezacaLinia();
       // (a section read first leaves the line after it for the tests that follow)
-      jestSekcja = jestSekcja || l == "______________________________TRASA_2000" ||
-                   l == "______________________________TRASA_2020" || l == "______________________________UstawT_VID2000" ||
-                   l == "______________________________TRASA_2000_TabPdk" ||
-                   l == "______________________________PPALL_2000" || l == "__________kT" || l == "__________rT";
-      if (l == "______________________________TRASA_2000") WczytajTrasa2000(c, true);
-      if (l == "______________________________TRASA_2020") WczytajTrasa2020(c);
-      if (l == "______________________________UstawT_VID2000") WczytajUstawT(c);
-      if (l == "______________________________TRASA_2000_TabPdk") WczytajTabPdk(c);
-      if (l == "______________________________PPALL_2000") WczytajPikietazePP(c);
-      if (l == "__________kT") WczytajKoloryTrasy(c);
-      if (l == "__________rT") WczytajPrzelacznikiTrasy(c);
+      for (const auto& [znacznik, czytaj] : kSekcjeTrasy)
+        if (c.BiezacaLinia() == znacznik) {
+          jestSekcja = true;
+          czytaj(c);
+        }
     }
   } catch (const BladPliku& b) {
     stan.Przywroc();
