@@ -91,12 +91,8 @@ TPunktXYZ CzytnikNMT::Punkt3D(TPunktXYZ p) {
   PktOpisRRealSpr r;
   r.Pik = p.X;
   r.Rze = p.Y;
-  files::TekstNaPktOpisR(Czytaj(), r);
-  if (!r.ZlePole.empty()) BladPola(r.ZlePole);
-  const TPunktXYZ w{r.Pik, r.Rze, r.R};
-  if (!(std::fabs(w.X) <= MaksWartosc && std::fabs(w.Y) <= MaksWartosc && std::fabs(w.Z) <= MaksWartosc))
-    Blad("\"" + txt::Excerpt(Biezaca()) + "\": liczba poza zakresem (plik uszkodzony).");
-  return w;
+  PktOpisR(r);
+  return {r.Pik, r.Rze, r.R};
 }
 
 TPunktXYZ CzytnikNMT::Calkowite(int ile) {

@@ -82,14 +82,6 @@ bool TekstNaLogiczna(std::string_view s) {
   return d == "TRUE";
 }
 
-TPunktXYZ TekstNaPunkt3D(std::string_view s, TPunktXYZ p) {
-  PktOpisRRealSpr r;
-  r.Pik = p.X;
-  r.Rze = p.Y;
-  files::TekstNaPktOpisR(s, r);
-  return {r.Pik, r.Rze, r.R};
-}
-
 TRzednaWpis TekstNaCalkowitaIDwieLiczby(std::string_view s, std::string* zlePole) {
   TRzednaWpis r{-1, -999999.0f, -999999.0f};
   // a field that names no finite number, or a level beyond the data files' limit (a Single would

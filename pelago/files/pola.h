@@ -60,9 +60,6 @@ bool TekstNaKolor(std::string_view tekst, int32_t& kolor);
 
 // "T", or "TRUE" in any letter case, is true; anything else false.
 bool TekstNaLogiczna(std::string_view s);
-// The three numbers of TekstNaPktOpisR; description and flag dropped (numbers it does not reach
-// keep p's values).
-TPunktXYZ TekstNaPunkt3D(std::string_view s, TPunktXYZ p = {});
 // "i;a;b" with the defaults -1, -999999, -999999 for the fields a bad number stops before (a
 // number beyond files::MaksWartosc counts as bad). zlePole gets the field that stopped the parse
 // when it names no finite number or lies beyond the limit (files::PoleLiczby::Zla).
