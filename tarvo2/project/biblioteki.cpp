@@ -46,14 +46,6 @@ int32_t WymiarKraweznika(CzytnikLinii& c, const char* nazwa, int32_t min, int32_
   return v;
 }
 
-// The shapes of the blocks' records (their first two lines a, b), for the checks of the counts:
-// a code and a name followed by a colour or a number, a name followed by a number or by a
-// one-character type.
-using C = files::CzytnikLinii;
-bool TekstIKolor(const std::string&, const std::string& b) { return C::JestKolor(b); }
-bool TekstILiczba(const std::string&, const std::string& b) { return C::JestLiczba(b); }
-bool TekstIZnak(const std::string&, const std::string& b) { return txt::Length(b) == 1; }
-
 }  // namespace
 
 void ZapiszMatPod(PisarzLinii& w) {

@@ -60,6 +60,10 @@ CzytnikLinii::CzytnikLinii(std::shared_ptr<const files::PlikDoOdczytu> plik, std
   SprawdzajKonceList(ZnacznikPliku, true);
 }
 
+bool TekstIKolor(const std::string&, const std::string& b) { return files::CzytnikLinii::JestKolor(b); }
+bool TekstILiczba(const std::string&, const std::string& b) { return files::CzytnikLinii::JestLiczba(b); }
+bool TekstIZnak(const std::string&, const std::string& b) { return txt::Length(b) == 1; }
+
 bool PoprawnyFormatLiczb(std::string_view f) {
   return f == "#############0.0" || f == "#############0.00" || f == "#############0.000" ||
          f == "#############0.0000" || f == "############0.00";

@@ -58,6 +58,13 @@ class CzytnikLinii : public files::CzytnikLinii {
   bool LiniaLiczby(size_t ktora, int32_t* v = nullptr) const;
 };
 
+// Shapes of a record's first two lines (a, b) that the lists of the project and of the libraries
+// share, for the checks of their counts: a text followed by a colour, by a number, or by one
+// character.
+bool TekstIKolor(const std::string& a, const std::string& b);
+bool TekstILiczba(const std::string& a, const std::string& b);
+bool TekstIZnak(const std::string& a, const std::string& b);
+
 // Number with a Delphi mask, with the program's decimal separator.
 std::string F(std::string_view maska, double v);
 

@@ -44,9 +44,6 @@ using C = files::CzytnikLinii;
 bool Punkt(const std::string& a, const std::string&) { return C::JestPunkt(a); }
 bool Liczba(const std::string& a, const std::string&) { return C::JestLiczba(a); }
 bool TekstIPunkt(const std::string&, const std::string& b) { return C::JestPunkt(b); }
-bool TekstILiczba(const std::string&, const std::string& b) { return C::JestLiczba(b); }
-bool TekstIKolor(const std::string&, const std::string& b) { return C::JestKolor(b); }
-bool TekstIZnak(const std::string&, const std::string& b) { return txt::Length(b) == 1; }
 bool KolorILiczba(const std::string& a, const std::string& b) { return C::JestKolor(a) && C::JestLiczba(b); }
 constexpr files::PoczatekLiczby kPunkt = files::PoczatekLiczby::Punkt;
 constexpr files::PoczatekLiczby kLiczba = files::PoczatekLiczby::Liczba;
