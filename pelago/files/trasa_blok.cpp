@@ -338,7 +338,8 @@ bool Otworz(const std::string& sciezka, std::string& bajty, std::string& komunik
   return false;
 }
 
-// A file read to its end without one section of a route: nothing was read from it.
+// A file read to its end without a section of route vertices (a project saved before its route
+// was drawn, a settings file): nothing in the model is replaced by it.
 bool OdrzucBezTrasy(bool jestSekcja, const StanTrasy& stan, const std::string& sciezka, std::string& komunikat) {
   if (jestSekcja) return false;
   stan.Przywroc();
@@ -510,16 +511,23 @@ static bool OdrzucZalomyWJednymPunkcie(const StanTrasy& stan, std::string& komun
   return true;
 }
 
-// The sections of a project that hold the route, in the order they are looked for.
+// The sections of a project that the route import reads, in the order they are looked for;
+// `Zalomy`: the section holds the route's vertices (every project holds the others, a project
+// without a route among them).
 using CzytanieSekcji = void (*)(CzytnikNMT&);
-const std::pair<std::string_view, CzytanieSekcji> kSekcjeTrasy[] = {
-    {"______________________________TRASA_2000", [](CzytnikNMT& c) { WczytajTrasa2000(c, true); }},
-    {"______________________________TRASA_2020", [](CzytnikNMT& c) { WczytajTrasa2020(c); }},
-    {"______________________________UstawT_VID2000", [](CzytnikNMT& c) { WczytajUstawT(c); }},
-    {"______________________________TRASA_2000_TabPdk", [](CzytnikNMT& c) { WczytajTabPdk(c); }},
-    {"______________________________PPALL_2000", [](CzytnikNMT& c) { WczytajPikietazePP(c); }},
-    {"__________kT", [](CzytnikNMT& c) { WczytajKoloryTrasy(c); }},
-    {"__________rT", [](CzytnikNMT& c) { WczytajPrzelacznikiTrasy(c); }},
+struct SekcjaTrasy {
+  std::string_view Znacznik;
+  CzytanieSekcji Czytaj;
+  bool Zalomy;
+};
+const SekcjaTrasy kSekcjeTrasy[] = {
+    {"______________________________TRASA_2000", [](CzytnikNMT& c) { WczytajTrasa2000(c, true); }, true},
+    {"______________________________TRASA_2020", [](CzytnikNMT& c) { WczytajTrasa2020(c); }, true},
+    {"______________________________UstawT_VID2000", [](CzytnikNMT& c) { WczytajUstawT(c); }, false},
+    {"______________________________TRASA_2000_TabPdk", [](CzytnikNMT& c) { WczytajTabPdk(c); }, false},
+    {"______________________________PPALL_2000", [](CzytnikNMT& c) { WczytajPikietazePP(c); }, false},
+    {"__________kT", [](CzytnikNMT& c) { WczytajKoloryTrasy(c); }, false},
+    {"__________rT", [](CzytnikNMT& c) { WczytajPrzelacznikiTrasy(c); }, false},
 };
 
 bool WczytajTraseTVR(const std::string& sciezka, std::string& komunikat) {
@@ -531,10 +539,10 @@ bool WczytajTraseTVR(const std::string& sciezka, std::string& komunikat) {
     CzytnikNMT c(bajty, sciezka);
     while (c.CzytajJesliJest()) {
       // (a section read first leaves the line after it for the tests that follow)
-      for (const auto& [znacznik, czytaj] : kSekcjeTrasy)
-        if (c.BiezacaLinia() == znacznik) {
-          jestSekcja = true;
-          czytaj(c);
+      for (const SekcjaTrasy& s : kSekcjeTrasy)
+        if (c.BiezacaLinia() == s.Znacznik) {
+          jestSekcja = jestSekcja || s.Zalomy;
+          s.Czytaj(c);
         }
     }
   } catch (const BladPliku& b) {
@@ -557,7 +565,10 @@ bool WczytajTrase1XXX(const std::string& sciezka, std::string& komunikat) {
   bool jestSekcja = false;
   try {
     CzytnikNMT c(bajty, sciezka);
-    while (c.CzytajJesliJest()) jestSekcja = CzytajSekcjeTrasy1XXX(c, false) || jestSekcja;
+    while (c.CzytajJesliJest()) {
+      const bool zalomy = c.BiezacaLinia() == "TrasaWspolrzedne";
+      jestSekcja = (CzytajSekcjeTrasy1XXX(c, false) && zalomy) || jestSekcja;
+    }
   } catch (const BladPliku& b) {
     stan.Przywroc();
     komunikat = b.Komunikat;

@@ -80,9 +80,12 @@ TEST_F(BlokTrasy, PustaTrasaIPelnaWracaBezZmian) {
 TEST_F(BlokTrasy, TabelaParametrowDwaWiersze) {
   for (const auto& [vp, wierszy] : {std::pair{"0", 1}, std::pair{"1", 2}}) {
     testy::CzystyModel();
-    const std::string p = Plik("t.tvr", {"______________________________TRASA_2000_TabPdk", "2", "0", "60", "0,009",
-                                         "0,5", "3", "0,05", "0,5", "2,5", "100", vp, "0,009", "0,5", "3", "0,05",
-                                         "0,5", "2,5"});
+    // (after the route block of an empty route: a file of the table alone holds no route)
+    std::vector<std::string> l = Blok();
+    for (const char* w : {"______________________________TRASA_2000_TabPdk", "2", "0", "60", "0,009", "0,5", "3",
+                          "0,05", "0,5", "2,5", "100", vp, "0,009", "0,5", "3", "0,05", "0,5", "2,5"})
+      l.push_back(w);
+    const std::string p = Plik("t.tvr", l);
     std::string m;
     ASSERT_TRUE(WczytajTraseTVR(p, m)) << m;
     EXPECT_EQ(TabPdk.Ilosc, wierszy) << vp;

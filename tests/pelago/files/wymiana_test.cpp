@@ -25,6 +25,7 @@
 #include "pelago/files/eksport.h"
 #include "pelago/files/trasa_blok.h"
 #include "pelago/road/przekroje.h"
+#include "pelago/files/model_plik.h"
 #include "pelago/surfaces/gen_nmt.h"
 #include "pelago/surfaces/zapytania.h"
 #include "tarvo2/core/niweleta_stan.h"
@@ -179,6 +180,39 @@ TEST_F(Wymiana, BezTrasyLubNiweletyNicNieZapisuje) {
     EXPECT_EQ(m, "Żeby zapisać plik do formatu *.tvr niezbędna jest zdefiniowana trasa i niweleta(2 punkty)");
     EXPECT_FALSE(fs::exists(Sciezka("x.tvr")));
   }
+}
+
+// A Tarvo2 file without route vertices (a new project saved before its route is drawn, Tarvo2's
+// settings saved as ".tvr", a project cut before its route) holds the display keys of the route
+// and sections of its own: the route import refuses it with its reason, and the model keeps its
+// route, sections, halves and design surface.
+TEST_F(Wymiana, ProjektTarvo2BezTrasyOdrzuconyModelBezZmian) {
+  tarvo2::ZmienneProg.NowyProjekt();
+  const std::string nowy = Sciezka("nowy.tvr"), ustawienia = Sciezka("ustawienia.tvr");
+  ASSERT_TRUE(tarvo2::projekt::ZapiszProjekt(nowy, false).Ok);
+  ASSERT_TRUE(tarvo2::projekt::ZapiszUstawienia(ustawienia).Ok);
+  std::string m;
+  const std::string eksport = Sciezka("eksport.tvr"), uciety = Sciezka("uciety.tvr");
+  ASSERT_TRUE(EksportTVR(eksport, m)) << m;
+  {
+    const std::string b = Bajty(eksport);
+    const size_t trasa = b.find("______________________________TRASA_2020\r\n");
+    ASSERT_NE(trasa, std::string::npos);
+    std::ofstream(uciety, std::ios::binary) << b.substr(0, trasa);
+  }
+  ModelEksportu();
+  ASSERT_FALSE(Przekroje.Pusta());
+  ASSERT_FALSE(PrzypisaniaL.empty());
+  const std::string model = testy::TekstModelu();
+  for (const std::string& p : {nowy, ustawienia, uciety}) {
+    SCOPED_TRACE(p);
+    EXPECT_FALSE(pliki::ZastapTraseZPliku(p, m));
+    EXPECT_EQ(m, "Plik " + p + ", linia 1: brak danych trasy, plik nie jest plikiem trasy Tarvo.");
+    EXPECT_EQ(testy::TekstModelu(), model);
+  }
+  // the export itself still gives the route back
+  EXPECT_TRUE(pliki::ZastapTraseZPliku(eksport, m)) << m;
+  EXPECT_EQ(m.rfind("Wczytano definicję trasy z pliku : " + eksport, 0), 0u) << m;
 }
 
 // The profile rows of the export's main-profile section.
