@@ -27,6 +27,7 @@
 #include "pelago/surfaces/nawierzchnie.h"
 #include "pelago/surfaces/obl_nmt.h"
 #include "pelago/surfaces/porty_nmt.h"
+#include "pelago/surfaces/przypisania_polowek.h"
 
 namespace pelago::pliki {
 
@@ -949,6 +950,9 @@ void Loader::CzytajWszystko() {
 // The repair and recomputation after the file: what the file does not carry.
 void Napraw(Loader& ld) {
   wlpro.ZapisacDoPliku = 0;
+  // The half assignments are looked up as lists sorted by chainage; a list stored out of order
+  // (by hand, by another writer) is sorted as the editor sorts it, equal chainages kept in order.
+  SortujListy();
   if (ld.wlPror1) {
     if (wlpro.genTRASAPOL) {
       wlpro.genWSP = 0;

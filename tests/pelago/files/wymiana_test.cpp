@@ -26,6 +26,8 @@
 #include "pelago/files/trasa_blok.h"
 #include "pelago/road/przekroje.h"
 #include "pelago/files/model_plik.h"
+#include "pelago/surfaces/proj_z_trasy.h"
+#include "pelago/surfaces/przypisania_polowek.h"
 #include "pelago/surfaces/gen_nmt.h"
 #include "pelago/surfaces/zapytania.h"
 #include "tarvo2/core/niweleta_stan.h"
@@ -577,6 +579,43 @@ TEST_F(Wymiana, KazdyPrzekrojMaPolowkiSwoichOdcinkow) {
   std::vector<std::string> linie;
   files::CzytajLinie(pol, linie);
   for (const char* n : {"L1", "L2", "P1"}) EXPECT_NE(std::find(linie.begin(), linie.end(), n), linie.end()) << n;
+}
+
+// Assignments stored out of chainage order (by hand, by another writer) are sorted when the
+// model is read, equal chainages kept in their order: the sections' look-up and the design
+// surface's take what the lists assign, and the model saves them sorted.
+TEST_F(Wymiana, PrzypisaniaNieWKolejnosciPoOtwarciuPosortowane) {
+  PrzypisaniaL = {{100.0f, "L2"}, {0.0f, "L1"}, {100.0f, "L3"}, {40.0f, "L4"}};
+  PrzypisaniaP = {{80.0f, "P2"}, {10.0f, "P1"}};
+  const std::string plik = Sciezka("m.mtp");
+  std::string m;
+  ASSERT_TRUE(ZapiszProjektNMT(plik, m)) << m;
+  testy::CzystyModel();
+  ASSERT_TRUE(WczytajProjektNMT(plik, m)) << m;
+  const std::vector<TPrzypisaniePolowki> l = {{0.0f, "L1"}, {40.0f, "L4"}, {100.0f, "L2"}, {100.0f, "L3"}},
+                                         p = {{10.0f, "P1"}, {80.0f, "P2"}};
+  EXPECT_EQ(PrzypisaniaL, l);
+  EXPECT_EQ(PrzypisaniaP, p);
+  const struct {
+    float pik;
+    const char *l, *p;
+  } przypadki[] = {{20.0f, "L1", "P1"}, {60.0f, "L4", "P1"}, {90.0f, "L4", "P2"}, {150.0f, "L3", "P2"}};
+  for (const auto& c : przypadki) {
+    SCOPED_TRACE(c.pik);
+    std::string nl, np;
+    NazwaPolowkiL(c.pik, nl);
+    NazwaPolowkiP(c.pik, np);
+    EXPECT_EQ(nl, c.l);
+    EXPECT_EQ(np, c.p);
+    TPrzypisanieBiezace w;
+    PrzypisaniePolowkiLNaPik(c.pik, w);
+    EXPECT_EQ(w.Nazwa, c.l);
+  }
+  const std::string zapis = Sciezka("m2.mtp");
+  ASSERT_TRUE(ZapiszProjektNMT(zapis, m)) << m;
+  testy::CzystyModel();
+  ASSERT_TRUE(WczytajProjektNMT(zapis, m)) << m;
+  EXPECT_EQ(PrzypisaniaL, l);
 }
 
 // ---- lists beyond what Tarvo2 reads ---------------------------------------------------------
