@@ -176,7 +176,9 @@ void ObliczOdwroconePrzekroje() {
 }  // namespace
 
 void OdwrocTrase(float L) {
-  DaneUstawieniaTrasy.PikPoczatkowy = L - DaneUstawieniaTrasy.PikKoncowy;
+  // (a project without route vertices has no end to turn about: the start chainage it keeps for
+  // the route to come stays)
+  if (!ZalomyDane.empty()) DaneUstawieniaTrasy.PikPoczatkowy = L - DaneUstawieniaTrasy.PikKoncowy;
   OdwrocZalomy(ZalomyDane);
   OdwrocTabeleTrasy(L);
   DaneUstawieniaTrasy.TrasaAktualna = 0;

@@ -63,22 +63,6 @@ const char* const kBrakObiektu = "Nie ma obiektu o podanym numerze!";
 std::string F(double v) { return txt::FormatFloat("###########0.00", v); }
 std::string G(double v) { return txt::FormatFloat("##########0.00", v); }
 
-// The chainage "ODW" turns the project about: the main profile's end. Where that end is the
-// route's end as the project's decimals hold it - no farther from it than half a unit of the
-// last decimal the file keeps - the route's own end, so that the reversed route starts at 0 and
-// the sections at its end stay within it. (The route's end is a Single: its own rounding is
-// forgiven too.)
-double KoniecOdwrocenia() {
-  const double koniec = wlNiw.PikKoncowy;
-  const DaneTrasyDlaNiwelety t = Porty().Trasa ? Porty().Trasa() : DaneTrasyDlaNiwelety{};
-  if (!t.TrasaPoprawna) return koniec;
-  int miejsca = MiejscaLiczbPliku();
-  if (miejsca < 0) miejsca = wlNiw.Dokladnosc >= 1 && wlNiw.Dokladnosc <= 4 ? wlNiw.Dokladnosc : 2;
-  const double polowa = 0.5 * std::pow(10.0, -miejsca);
-  const double luz = std::fabs(t.PikKoncowy) * std::numeric_limits<float>::epsilon() * 0.5;
-  return std::fabs(koniec - t.PikKoncowy) <= polowa + luz ? t.PikKoncowy : koniec;
-}
-
 template <typename H, typename... A>
 bool Wywolaj(const H& h, A&&... a) {
   if (!h) return false;
@@ -866,7 +850,9 @@ void ShiftWords(Polecenie& c) {
     }
   }
   if (c.Cale("ODW")) {
-    const double koniec = KoniecOdwrocenia();
+    // about the main profile's end, so that a second ODW gives every chainage back (the route
+    // may then start a few millimetres from 0, where its end differs from the profile's)
+    const double koniec = wlNiw.PikKoncowy;
     OdwrocPikietaz(static_cast<float>(koniec));
     c.wynik = "Obwróć Pik = " + F(koniec);
   }

@@ -2,11 +2,13 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <fstream>
 #include <numbers>
 #include <regex>
 #include <string>
 #include <vector>
 
+#include "common/text/cp1250.h"
 #include "common/text/numbers.h"
 #include "polecenia_wspolne.h"
 #include "tarvo2/core/projekt_dodatki_stan.h"
@@ -15,6 +17,7 @@
 #include "tarvo2/core/trasa_obl.h"
 #include "tarvo2/core/trasa_stan.h"
 #include "tarvo2/core/trasa_szer.h"
+#include "tarvo2/project/projekt.h"
 
 namespace tarvo2 {
 namespace {
@@ -196,79 +199,21 @@ TEST_F(OperacjeTest, ReversalAtTheLastStationKeepsAscendingOrder) {
   EXPECT_LT(TabelaPP[0].Pikietaz, TabelaPP[1].Pikietaz);
 }
 
-// The command "ODW" turns the project about the route's end where the profile's end is the
-// route's end held in the project's one decimal, a few centimetres beyond it: the route starts
-// at 0 again and ends at its length, and the sections keep within it. The profile then runs from
-// that little before the route's start to its end. Without a route the profile's end is the
-// length.
-TEST_F(OperacjeTest, ReversalCommandTurnsAboutTheRoutesEnd) {
-  wlNiw.Dokladnosc = 1;
-  FormatRzednych = "#############0.0";
-  const double E = 7512345.6789, N = 5804321.1234;
-  ZalomyDane = {Zalom(E, N), Zalom(E + 1500.1234, N + 900.5678, 400),
-                Zalom(E + 2100.4321, N + 3000.8765)};
-  DaneUstawieniaTrasy.PikPoczatkowy = 0;
-  OblTrasa.ObliczTrase();
-  ASSERT_EQ(DaneUstawieniaTrasy.TrasaPoprawna, 1);
-  const double Lr = DaneUstawieniaTrasy.PikKoncowy;
-  ASSERT_GT(Lr, 3000.0);
-  const double koniec = std::ceil(Lr * 10.0) / 10.0;  // the end as one decimal holds it
-  ASSERT_GT(koniec, Lr);
-  ASSERT_LE(koniec - Lr, 0.05);  // within half a unit of the file's last decimal
-  Niweleta({{0, 100, 0}, {1800, 104, 0}, {koniec, 101, 0}});
-  Teren({{0, 99}, {koniec, 100}});
-  const std::vector<double> stacje = {0, 1000, 2000, 3000, Lr};
-  TabelaPP.assign(stacje.size(), DanePrzekroju{});
-  for (size_t i = 0; i < stacje.size(); ++i) TabelaPP[i].Pikietaz = stacje[i];
-  NrBiezacegoPP = 0;
-
-  EXPECT_EQ(Wykonaj("ODW"), "Obwróć Pik = " + txt::FormatFloat("###########0.00", Lr));
-  EXPECT_EQ(DaneUstawieniaTrasy.TrasaPoprawna, 1);
-  EXPECT_FLOAT_EQ(DaneUstawieniaTrasy.PikPoczatkowy, 0.0f);
-  EXPECT_NEAR(DaneUstawieniaTrasy.PikKoncowy, Lr, 0.005);
-  ASSERT_EQ(TabelaPP.size(), stacje.size());
-  for (size_t i = 0; i < stacje.size(); ++i) {
-    SCOPED_TRACE(i);
-    EXPECT_NEAR(TabelaPP[i].Pikietaz, Lr - stacje[stacje.size() - 1 - i], 1e-3);
-    EXPECT_GE(TabelaPP[i].Pikietaz, -1e-9);
-    EXPECT_LE(TabelaPP[i].Pikietaz, Lr + 1e-3);
-  }
-  ASSERT_EQ(WierszeNiwelety.size(), 3u);
-  EXPECT_NEAR(TekstNaLiczbeNiw(WierszeNiwelety.front().Pik), Lr - koniec, 0.05);
-  EXPECT_NEAR(TekstNaLiczbeNiw(WierszeNiwelety.back().Pik), Lr, 0.05);
-
-  // no route: about the profile's end
-  ZalomyDane.clear();
-  OblTrasa.ObliczTrase();
-  ASSERT_EQ(DaneUstawieniaTrasy.TrasaPoprawna, 0);
-  PrzeliczNiwelety();
-  const double profil = wlNiw.PikKoncowy;
-  const double pierwszy = TabelaPP.front().Pikietaz;
-  EXPECT_EQ(Wykonaj("ODW"), "Obwróć Pik = " + txt::FormatFloat("###########0.00", profil));
-  EXPECT_EQ(TekstNaLiczbeNiw(WierszeNiwelety.front().Pik), 0.0);
-  EXPECT_NEAR(TabelaPP.back().Pikietaz, profil - pierwszy, 1e-3);
-}
-
-// "ODW" turns the project about the profile's end, also where a route runs on beyond it: a
-// profile ending at 700 on a route of 891,20 m puts every station s at 700 - s. Only a profile's
-// end that is the route's end as the file's decimals hold it - no farther from it than half a
-// unit of the last decimal - is taken for the route's end: 0,05 past it (or short of it) at one
-// decimal, but not 0,05 or 0,01 past it at two, nor 0,1 past it at one.
-TEST_F(OperacjeTest, ReversalCommandTurnsAboutTheProfilesEndUnlessItIsTheRoutesEndAsTheFileHolds) {
+// "ODW" turns the project about the main profile's end, wherever the route ends: a profile
+// ending at 700 on a route of 891,20 m puts every station s at 700 - s, and one ending a few
+// centimetres short of or past the route's end turns about its own end too, the reversed route
+// then starting that little before or after 0.
+TEST_F(OperacjeTest, ReversalCommandTurnsAboutTheProfilesEnd) {
   struct Przypadek {
-    int miejsca;      // the project's decimals
-    float poczatek;   // the route's start (a straight line of 891 m, 3:4 north-east, follows)
-    double profil;    // the profile's end
-    double os;        // the chainage turned about
+    int miejsca;     // the project's decimals
+    float poczatek;  // the route's start (a straight line of 891 m, 3:4 north-east, follows)
+    double profil;   // the profile's end
     const char* wynik;
   };
   const Przypadek przypadki[] = {
-      {2, 0.2f, 700.0, 700.0, "Obwróć Pik = 700,00"},
-      {1, 0.25f, 891.3, 891.25, "Obwróć Pik = 891,25"},
-      {1, 0.25f, 891.2, 891.25, "Obwróć Pik = 891,25"},
-      {2, 0.25f, 891.3, 891.3, "Obwróć Pik = 891,30"},
-      {2, 0.2f, 891.21, 891.21, "Obwróć Pik = 891,21"},
-      {1, 0.2f, 891.3, 891.3, "Obwróć Pik = 891,30"},
+      {2, 0.2f, 700.0, "Obwróć Pik = 700,00"},   {1, 0.25f, 891.3, "Obwróć Pik = 891,30"},
+      {1, 0.25f, 891.2, "Obwróć Pik = 891,20"},  {2, 0.25f, 891.3, "Obwróć Pik = 891,30"},
+      {2, 0.2f, 891.21, "Obwróć Pik = 891,21"},  {3, 0.2f, 891.19, "Obwróć Pik = 891,19"},
   };
   const double E = 7512345.5, N = 5804321.2;
   for (const Przypadek& p : przypadki) {
@@ -292,44 +237,61 @@ TEST_F(OperacjeTest, ReversalCommandTurnsAboutTheProfilesEndUnlessItIsTheRoutesE
     EXPECT_EQ(Wykonaj("ODW"), p.wynik);
     ASSERT_EQ(TabelaPP.size(), stacje.size());
     for (size_t i = 0; i < stacje.size(); ++i)
-      EXPECT_NEAR(TabelaPP[i].Pikietaz, p.os - stacje[stacje.size() - 1 - i], 1e-4) << i;
-    EXPECT_NEAR(DaneUstawieniaTrasy.PikPoczatkowy, p.os - Lr, 0.006);
-    EXPECT_NEAR(DaneUstawieniaTrasy.PikKoncowy, p.os - p.poczatek, 0.006);
+      EXPECT_NEAR(TabelaPP[i].Pikietaz, p.profil - stacje[stacje.size() - 1 - i], 1e-4) << i;
+    EXPECT_NEAR(DaneUstawieniaTrasy.PikPoczatkowy, p.profil - Lr, 1e-4);
+    EXPECT_NEAR(DaneUstawieniaTrasy.PikKoncowy, p.profil - p.poczatek, 1e-3);
     ASSERT_EQ(WierszeNiwelety.size(), 3u);
-    EXPECT_NEAR(TekstNaLiczbeNiw(WierszeNiwelety[1].Pik), p.os - 350, 0.051);
+    EXPECT_NEAR(TekstNaLiczbeNiw(WierszeNiwelety[1].Pik), p.profil - 350, 1e-9);
   }
 }
 
-// The same on a curved route whose end falls between the file's hundredths: a profile ending at
-// the route's end as two decimals hold it, a few millimetres from it, turns about the route's
-// end, so that the section at the route's end comes to 0; one hundredth farther it turns about
-// its own end.
-TEST_F(OperacjeTest, ReversalCommandTakesAProfileEndHeldInTheFilesDecimalsForTheRoutesEnd) {
+// ODW twice gives the project back: the file written after two reversals is the file read
+// before them, at one, two and three decimals, on a curved route of kilometres in survey
+// coordinates, the profile ending short of the route's end, at it as the decimals hold it, and
+// past it; and without a route.
+TEST_F(OperacjeTest, ReversalTwiceGivesBackTheSameFile) {
   const double E = 7512345.67, N = 5804321.12;
-  ZalomyDane = {Zalom(E, N), Zalom(E + 400.31, N + 300.72, 250), Zalom(E + 650.93, N + 820.44)};
-  DaneUstawieniaTrasy.PikPoczatkowy = 0;
-  OblTrasa.ObliczTrase();
-  ASSERT_EQ(DaneUstawieniaTrasy.TrasaPoprawna, 1);
-  const double Lr = DaneUstawieniaTrasy.PikKoncowy;
-  const double trzymany = std::round(Lr * 100.0) / 100.0;
-  ASSERT_GE(std::fabs(trzymany - Lr), 0.001);  // a few millimetres off
-  for (const double dalej : {0.0, 0.01, -0.01}) {
-    SCOPED_TRACE(dalej);
-    ZalomyDane = {Zalom(E, N), Zalom(E + 400.31, N + 300.72, 250), Zalom(E + 650.93, N + 820.44)};
-    DaneUstawieniaTrasy.PikPoczatkowy = 0;
-    OblTrasa.ObliczTrase();
-    const double profil = trzymany + dalej;
-    Niweleta({{0, 100, 0}, {500, 104, 0}, {profil, 101, 0}});
-    Teren({{0, 99}, {profil, 100}});
-    TabelaPP.assign(2, DanePrzekroju{});
-    TabelaPP[0].Pikietaz = 20;
-    TabelaPP[1].Pikietaz = Lr;
-    NrBiezacegoPP = 0;
-    const double os = dalej == 0.0 ? Lr : profil;
-    EXPECT_EQ(Wykonaj("ODW"), "Obwróć Pik = " + txt::FormatFloat("###########0.00", os));
-    EXPECT_NEAR(TabelaPP[0].Pikietaz, os - Lr, 1e-4);
-    EXPECT_NEAR(TabelaPP[1].Pikietaz, os - 20, 1e-4);
-    if (dalej == 0.0) EXPECT_GE(TabelaPP[0].Pikietaz, 0.0);
+  const auto trasa = [&] {
+    return std::vector<TZalomDane>{Zalom(E, N), Zalom(E + 1400.31, N + 1300.72, 450, 180, 200),
+                                   Zalom(E + 2650.93, N + 3820.44)};
+  };
+  struct Haki {
+    projekt::HakiProjektu stare = projekt::Haki;
+    ~Haki() { projekt::Haki = stare; }
+  } przywroc;
+  projekt::Haki.PrzeliczNiwelety = [] { PrzeliczNiwelety(); };
+  projekt::Haki.PrzeliczTrase = [](bool) { OblTrasa.ObliczTrase(); };
+  projekt::Haki.PrzeliczPrzekroje = nullptr;
+  for (const int miejsca : {1, 2, 3}) {
+    for (const double dalej : {-0.03, 0.0, 0.03, 1e9}) {
+      SCOPED_TRACE(testing::Message() << miejsca << " miejsc, profil " << dalej << " za koncem trasy");
+      wlNiw.Dokladnosc = miejsca;
+      FormatRzednych = "#############0." + std::string(static_cast<size_t>(miejsca), '0');
+      const bool bezTrasy = dalej > 1e8;
+      ZalomyDane = bezTrasy ? std::vector<TZalomDane>{} : trasa();
+      DaneUstawieniaTrasy.PikPoczatkowy = 0;
+      OblTrasa.ObliczTrase();
+      const double Lr = bezTrasy ? 3982.385 : DaneUstawieniaTrasy.PikKoncowy;
+      const double skala = std::pow(10.0, miejsca);
+      const double profil = std::round(Lr * skala) / skala + (bezTrasy ? 0.0 : dalej);
+      Niweleta({{0, 100, 0}, {1500, 104, 3000}, {profil, 101, 0}});
+      Teren({{0, 99}, {2000.5, 103}, {profil, 100}});
+      TabelaPP.assign(3, DanePrzekroju{});
+      TabelaPP[0].Pikietaz = 20;
+      TabelaPP[1].Pikietaz = 1234.5;
+      TabelaPP[2].Pikietaz = std::min(Lr, profil);
+      NrBiezacegoPP = 0;
+      // the project as its file holds it
+      const std::string przed = projekt::ZbudujProjekt().Tekst();
+      ASSERT_TRUE(projekt::OdczytajProjektZTekstu(txt::Utf8ToCp1250(przed), "odw.tvr").Ok);
+      ASSERT_EQ(projekt::ZbudujProjekt().Tekst(), przed);
+      const std::string odw = "Obwróć Pik = " + txt::FormatFloat("###########0.00", wlNiw.PikKoncowy);
+      EXPECT_EQ(Wykonaj("ODW"), odw);
+      EXPECT_EQ(Wykonaj("ODW"), odw);
+      const std::string po = projekt::ZbudujProjekt().Tekst();
+      if (po != przed) { std::ofstream("/tmp/odw_a.txt") << przed; std::ofstream("/tmp/odw_b.txt") << po; }
+      EXPECT_EQ(po, przed);
+    }
   }
 }
 
