@@ -357,7 +357,8 @@ std::string BladKomorki(std::string_view tekst, int32_t w) {
                                                     : std::string("brak numeru niwelety po \"") + co + "\"";
   };
   if (w == kWierszDlugosc) {
-    if (t.empty() || Zawiera(t, "ODLTG") || Zawiera(t, "T") || Zawiera(t, "R")) return {};
+    // the codes are whole cells: a word with a T or an R in it ("Infinity") is no code
+    if (t.empty() || t == "ODLTG" || t == "T" || t == "R") return {};
     if (t[0] == 'N') return numer("N");
     if (t[0] == 'D') return numer("D");
     return liczba(t) ? std::string() : "nieprawidłowa długość elementu";

@@ -734,6 +734,7 @@ TEST_F(PlikiUszkodzone, KomorkiPolowkiJakWEdytorze) {
   const std::vector<Komorka> komorki = {
       {0, "NaN", false}, {0, "1E309", false}, {0, "1,#QNAN", false}, {0, "0x10", false},
       {0, "9223372036854775807", false}, {0, "abc", false}, {0, "N", false}, {0, "D1,5", false},
+      {0, "Infinity", false}, {0, "-Infinity", false}, {0, "TR", false}, {0, "3,5T", false}, {0, "ODLTGX", false},
       {1, "NaN", false}, {1, "1E309", false}, {1, "0x10", false}, {1, "1:0x10", false}, {1, "x%", false},
       {2, "1,#QNAN", false}, {2, "0x10", false}, {2, "N", false}, {2, "0,3HN", false},
       {0, "3,50", true}, {0, "3.5", true}, {0, "odlTG", true}, {0, "T", true}, {0, "R", true},
