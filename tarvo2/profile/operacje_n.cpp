@@ -63,7 +63,9 @@ void PrzesunWiersze(std::vector<W>& l, float d, size_t max) {
 }
 
 // A section point list (slots 1..n) reversed with its offsets negated; the surface type of a
-// segment stays with the point that now starts it, the last point gets the empty type.
+// segment stays with the point that now starts it. The last point starts no segment: the type
+// the list's last point carried (often the type typed on every point) stays there, so that a
+// second reversal gives the list back as it was.
 void OdwrocPunkty(ListaPktPrzekroju& l) {
   const int32_t n = std::clamp(l.Ilosc, 0, MaxPktPrzekroju);
   if (n == 0) return;
@@ -72,7 +74,7 @@ void OdwrocPunkty(ListaPktPrzekroju& l) {
     PktPrzekroju& p = l.Pkt[static_cast<size_t>(j)];
     p.Odc = -stare[static_cast<size_t>(n - j)].Odc;
     p.Rze = stare[static_cast<size_t>(n - j)].Rze;
-    p.Typ = j < n ? stare[static_cast<size_t>(n - j - 1)].Typ : TTypNawierzchni{0.0f, ' ', -1};
+    p.Typ = stare[static_cast<size_t>(j < n ? n - j - 1 : n - 1)].Typ;
   }
   const double maxOdc = l.MaxOdc;
   l.MaxOdc = -l.MinOdc;

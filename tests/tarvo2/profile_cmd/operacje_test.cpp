@@ -279,6 +279,14 @@ TEST_F(OperacjeTest, ReversalTwiceGivesBackTheSameFile) {
       TabelaPP.assign(3, DanePrzekroju{});
       TabelaPP[0].Pikietaz = 20;
       TabelaPP[1].Pikietaz = 1234.5;
+      // a terrain with the humus typed on every point, the last one too
+      ListaPktPrzekroju& t = TabelaPP[1].Teren;
+      t.Ilosc = 3;
+      t.Pkt[1] = {-12, 101.5f, {0.2f, 'H', -1}};
+      t.Pkt[2] = {0, 101, {0.3f, 'H', -1}};
+      t.Pkt[3] = {10, 100.5f, {0.25f, 'H', -1}};
+      t.MinOdc = -12;
+      t.MaxOdc = 10;
       TabelaPP[2].Pikietaz = std::min(Lr, profil);
       NrBiezacegoPP = 0;
       // the project as its file holds it
