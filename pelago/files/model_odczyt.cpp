@@ -145,7 +145,7 @@ class Loader {
   // damaged file; the editors refuse it too. So is a cell that names no finite number ("NaN").
   TTypNawierzchni Kod() {
     const std::string& s = c_.Czytaj();
-    if (txt::NieskonczonaLiczba(s)) c_.BladPola(s);
+    if (KodNieskonczony(s)) c_.Blad("\"" + txt::Excerpt(s) + "\" nie jest prawidłową liczbą.");
     if (KodPozaZakresem(s)) c_.Blad("\"" + txt::Excerpt(s) + "\": liczba poza zakresem (plik uszkodzony).");
     return TekstNaKod(s);
   }
