@@ -56,6 +56,8 @@ TTypNawierzchni TekstNaKod(std::string_view s) {
   return Kod(s, poza);
 }
 
+TTypNawierzchni TekstNaKod(std::string_view s, bool& poza) { return Kod(s, poza); }
+
 bool KodPozaZakresem(std::string_view s) {
   bool poza = false;
   Kod(s, poza);

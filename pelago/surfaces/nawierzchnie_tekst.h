@@ -15,6 +15,8 @@ namespace pelago {
 
 std::string WartoscZnakNaTekst(const TTypNawierzchni& t);
 TTypNawierzchni TekstNaKod(std::string_view tekst);
+// The same read once, poza as KodPozaZakresem gives it.
+TTypNawierzchni TekstNaKod(std::string_view tekst, bool& poza);
 // The cell's number converts but lies beyond a Single's range, or names no finite number
 // (txt::NieskonczonaLiczba: "NaNH").
 bool KodPozaZakresem(std::string_view tekst);
