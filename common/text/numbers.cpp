@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cctype>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -692,25 +693,51 @@ double StrToFloatDef(std::string_view s, double def) {
   return TryStrToFloat(s, v) ? v : def;
 }
 
+namespace {
+
+// Whether t is the word (case ignored).
+bool Slowo(std::string_view t, std::string_view slowo) {
+  if (t.size() != slowo.size()) return false;
+  for (size_t i = 0; i < t.size(); ++i)
+    if ((t[i] | 0x20) != slowo[i]) return false;
+  return true;
+}
+
+// "nan(123)", "nan(ind)", "nan()": the letters, digits and '_' of the C form in brackets.
+bool NanZNawiasem(std::string_view t) {
+  if (t.size() < 5 || !Slowo(t.substr(0, 4), "nan(") || t.back() != ')') return false;
+  for (char c : t.substr(4, t.size() - 5))
+    if (!std::isalnum(static_cast<unsigned char>(c)) && c != '_') return false;
+  return true;
+}
+
+}  // namespace
+
 bool NieskonczonaLiczba(std::string_view text) {
   std::string_view s = TrimBlanks(text);
   if (!s.empty() && (s[0] == '+' || s[0] == '-')) s.remove_prefix(1);
-  auto zaczynaSie = [&](std::string_view slowo) {
-    if (s.size() < slowo.size()) return false;
-    for (size_t i = 0; i < slowo.size(); ++i)
-      if ((s[i] | 0x20) != slowo[i]) return false;
-    return true;
-  };
-  if (zaczynaSie("inf") || zaczynaSie("nan")) return true;
-  // the digits and separator of a number, then its exponent
+  // the whole word only: "Informacja" or "nanometry" is a text like any other
+  for (std::string_view w : {"inf", "infinity", "nan", "nanq", "nans"})
+    if (Slowo(s, w)) return true;
+  if (NanZNawiasem(s)) return true;
+  // the digits and separator of a number
   size_t i = 0, cyfry = 0;
   for (; i < s.size() && s[i] >= '0' && s[i] <= '9'; ++i) ++cyfry;
   if (i < s.size() && (s[i] == '.' || s[i] == ',')) {
     for (++i; i < s.size() && s[i] >= '0' && s[i] <= '9'; ++i) ++cyfry;
   }
   if (cyfry == 0) return false;
-  // "1.#INF", "1,#QNAN", "-1.#IND": the forms of a C runtime of Windows
-  if (i < s.size() && s[i] == '#') return true;
+  if (i < s.size() && s[i] == '#') {
+    // "1.#INF", "1,#QNAN", "-1.#IND", "1,#INF00", "1.#INF00e+000": the forms of a C runtime of
+    // Windows (the digits of the precision asked for, then an exponent)
+    const size_t w = ++i;
+    while (i < s.size() && std::isalpha(static_cast<unsigned char>(s[i]))) ++i;
+    const std::string_view nazwa = s.substr(w, i - w);
+    if (!Slowo(nazwa, "inf") && !Slowo(nazwa, "ind") && !Slowo(nazwa, "qnan") && !Slowo(nazwa, "snan") &&
+        !Slowo(nazwa, "nan"))
+      return false;
+    while (i < s.size() && s[i] >= '0' && s[i] <= '9') ++i;
+  }
   if (i < s.size() && (s[i] == 'E' || s[i] == 'e')) {
     ++i;
     if (i < s.size() && (s[i] == '+' || s[i] == '-')) ++i;
@@ -719,9 +746,17 @@ bool NieskonczonaLiczba(std::string_view text) {
     if (i == w) return false;
   }
   if (i != s.size()) return false;
+  if (s.find('#') != std::string_view::npos) return true;
   // a number's shape that does not convert: beyond a double
   double v = 0.0;
   return !TryStrToFloat(text, v);
+}
+
+bool NieskonczonaLiczbaPrzedLitera(std::string_view text, std::string_view litery) {
+  if (NieskonczonaLiczba(text)) return true;
+  const std::string_view s = TrimBlanks(text);
+  return !s.empty() && litery.find(s.back()) != std::string_view::npos &&
+         NieskonczonaLiczba(s.substr(0, s.size() - 1));
 }
 
 bool TryStrToInt(std::string_view s, int32_t& v) {

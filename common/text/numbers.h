@@ -112,11 +112,14 @@ bool TryStrToFloat(std::string_view s, double& v);
 double StrToFloatDef(std::string_view s, double def);
 
 // Whether the text names a number that no finite double holds: NaN or an infinity as programs
-// write them ("NaN", "nan(1)", "INF", "-Infinity", "1,#QNAN", "-1.#IND", "1.#INF"), or a number of
-// TryStrToFloat's form beyond a double ("1E309"). Blanks around are allowed; case is ignored.
-// TryStrToFloat refuses every such text; a reader that takes a default for a text that is no
-// number tells these from the rest by it.
+// write them ("NaN", "nan(1)", "INF", "-Infinity", "1,#QNAN", "-1.#IND", "1.#INF00"), or a number
+// of TryStrToFloat's form beyond a double ("1E309"). The whole text is such a word, blanks around
+// and a sign allowed, case ignored: a word that only begins so ("Informacja", "nanometry") is a
+// text like any other. TryStrToFloat refuses every such text; a reader that takes a default for a
+// text that is no number tells these from the rest by it.
 bool NieskonczonaLiczba(std::string_view s);
+// The same, or such a number followed by one of the letters (a surface code: "INFH", "NaNN").
+bool NieskonczonaLiczbaPrzedLitera(std::string_view s, std::string_view litery);
 
 // Whether a Single holds the number read: it rounds to a finite Single (its size below
 // 2^128 - 2^103). The largest Single written with 15 digits ("3,40282346638529E38") reads a

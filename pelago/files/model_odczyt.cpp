@@ -132,10 +132,12 @@ class Loader {
     return static_cast<int32_t>(t);
   }
   TTypNawierzchni Typ() {
-    const std::string& s = c_.Czytaj();
     // Most triangles carry no type ("0,00 "): a text without any type letter is no type,
-    // whatever its number, found in one pass over it.
-    if (std::none_of(s.begin(), s.end(), [](char z) { return LiteraTypu(z); })) return TTypNawierzchni{};
+    // whatever its number, found in one pass over its bytes (the letters are ASCII in either
+    // encoding), the line converted only for a type.
+    const std::string_view b = c_.CzytajSurowa();
+    if (std::none_of(b.begin(), b.end(), [](char z) { return LiteraTypu(z); })) return TTypNawierzchni{};
+    const std::string& s = c_.Biezaca();
     try {
       return TekstNaTypNawierzchni(s);
     } catch (const std::exception&) {
@@ -144,11 +146,15 @@ class Loader {
   }
   // A surface cell: a number beyond a Single (which the writer could only write as "INF") is a
   // damaged file; the editors refuse it too. So is a cell that names no finite number ("NaN").
+  // A cell whose number converts within a Single is taken at once; the rest is looked at.
   TTypNawierzchni Kod() {
     const std::string& s = c_.Czytaj();
-    if (txt::NieskonczonaLiczba(s)) c_.BladPola(s);
-    if (KodPozaZakresem(s)) c_.Blad("\"" + txt::Excerpt(s) + "\": liczba poza zakresem (plik uszkodzony).");
-    return TekstNaKod(s);
+    bool poza = false;
+    const TTypNawierzchni t = TekstNaKod(s, poza);
+    if (t.Litera != '.') return t;
+    if (KodNieskonczony(s)) c_.Blad("\"" + txt::Excerpt(s) + "\" nie jest prawidłową liczbą.");
+    if (poza) c_.Blad("\"" + txt::Excerpt(s) + "\": liczba poza zakresem (plik uszkodzony).");
+    return t;
   }
   uint8_t L() { return c_.Logiczna() ? 1 : 0; }
 

@@ -15,13 +15,21 @@ std::string WartoscZnakNaTekst(const TTypNawierzchni& t) {
 
 namespace {
 
+constexpr std::string_view kLitery = "HNGDBCSKOP";
+
+}  // namespace
+
+bool KodNieskonczony(std::string_view s) { return txt::NieskonczonaLiczbaPrzedLitera(s, kLitery); }
+
+namespace {
+
 // The cell read; poza tells a number that converts but lies beyond a Single, or one that names
 // no finite number.
 TTypNawierzchni Kod(std::string_view s, bool& poza) {
   poza = false;
   TTypNawierzchni t{0.0f, ' ', -1};
   std::string_view liczba = s;
-  for (char c : std::string_view("HNGDBCSKOP")) {
+  for (char c : kLitery) {
     const size_t p = s.find(c);
     if (p == std::string_view::npos) continue;
     t.Litera = c;
@@ -47,6 +55,8 @@ TTypNawierzchni TekstNaKod(std::string_view s) {
   bool poza = false;
   return Kod(s, poza);
 }
+
+TTypNawierzchni TekstNaKod(std::string_view s, bool& poza) { return Kod(s, poza); }
 
 bool KodPozaZakresem(std::string_view s) {
   bool poza = false;

@@ -15,8 +15,13 @@ namespace pelago {
 
 std::string WartoscZnakNaTekst(const TTypNawierzchni& t);
 TTypNawierzchni TekstNaKod(std::string_view tekst);
+// The same read once, poza as KodPozaZakresem gives it.
+TTypNawierzchni TekstNaKod(std::string_view tekst, bool& poza);
 // The cell's number converts but lies beyond a Single's range, or names no finite number
 // (txt::NieskonczonaLiczba: "NaNH").
 bool KodPozaZakresem(std::string_view tekst);
+// The cell names no finite number, alone or before its last letter ("NaN", "INFH", "NaNN"); a
+// word that only begins so ("Informacja") does not.
+bool KodNieskonczony(std::string_view tekst);
 
 }  // namespace pelago

@@ -115,7 +115,8 @@ class Linie {
   // The refusal of such a text (or of a line that holds a number beyond the limit).
   [[noreturn]] void ZlaLiczba(const std::string& s, size_t wstecz = 0) {
     poz_ -= std::min(wstecz, poz_);
-    Blad(txt::NieskonczonaLiczba(s) ? "\"" + txt::Excerpt(s) + "\" nie jest prawidłową liczbą"
+    // (a surface code's number stands before its letter: "INFH")
+    Blad(txt::NieskonczonaLiczbaPrzedLitera(s, "HNGD") ? "\"" + txt::Excerpt(s) + "\" nie jest prawidłową liczbą"
                                     : "liczba \"" + txt::Excerpt(s) + "\" poza zakresem (plik uszkodzony)");
   }
   // A count of entries, checked against the capacity and against the lines left (each entry
@@ -402,7 +403,7 @@ void Pikietaze(Linie& l, ModelNiw& m) {
 // number ("NaN", "INF", "1,#QNAN" alone or before its letter) is none: zly is set.
 bool KodNawierzchni(const std::string& kod, bool teren, TTypNawierzchni& t, bool& zly) {
   t.Numer = -1;
-  zly = txt::NieskonczonaLiczba(kod);
+  zly = txt::NieskonczonaLiczbaPrzedLitera(kod, teren ? "HNGD" : "HND");
   if (zly) return false;
   for (char litera : std::string(teren ? "HNGD" : "HND")) {
     const size_t p = kod.find(litera);

@@ -302,14 +302,17 @@ TEST(PoleLiczby, NieskonczonaIPozaGranicaOdrzuconeZLinia) {
   EXPECT_EQ(files::CzytajPoleLiczby("2,5", v), files::PoleLiczby::Liczba);
   EXPECT_EQ(v, 2.5);
   EXPECT_EQ(files::CzytajPoleLiczby(" -1E8 ", v), files::PoleLiczby::Liczba);
-  for (const char* t : {"", "abc", "-", "1;2"}) EXPECT_EQ(files::CzytajPoleLiczby(t, v), files::PoleLiczby::Brak) << t;
-  for (const char* t : {"NaN", "INF", "-Infinity", "1,#QNAN", "1E309", "100000000,01", "-1E9"})
+  for (const char* t : {"", "abc", "-", "1;2", "informacja", "Info", "nanometry"})
+    EXPECT_EQ(files::CzytajPoleLiczby(t, v), files::PoleLiczby::Brak) << t;
+  for (const char* t : {"NaN", "INF", "-Infinity", "1,#QNAN", "1E309", "100000000,01", "-1E9", "-inf", "+NaN",
+                        "nan(0x1)", "1.#IND", "1,#INF00"})
     EXPECT_EQ(files::CzytajPoleLiczby(t, v), files::PoleLiczby::Zla) << t;
   EXPECT_EQ(v, -1E8);  // untouched by what is not taken
   EXPECT_EQ(files::CzytajPoleLiczby("1E9", v, HUGE_VAL), files::PoleLiczby::Liczba);
   EXPECT_EQ(files::CzytajPoleCalkowite("12", n), files::PoleLiczby::Liczba);
   EXPECT_EQ(files::CzytajPoleCalkowite("1,5", n), files::PoleLiczby::Brak);
   EXPECT_EQ(files::CzytajPoleCalkowite("INF", n), files::PoleLiczby::Zla);
+  EXPECT_EQ(files::CzytajPoleCalkowite("Informacja", n), files::PoleLiczby::Brak);
   EXPECT_EQ(n, 12);
 
   files::PktOpisRRealSpr p;
@@ -331,6 +334,7 @@ TEST(PoleLiczby, NieskonczonaIPozaGranicaOdrzuconeZLinia) {
   const Przypadek tab[] = {
       {"NaN", false, "Plik m, linia 2: \"NaN\" nie jest prawidłową liczbą."},
       {"1E309", false, "Plik m, linia 2: \"1E309\" nie jest prawidłową liczbą."},
+      {"-1.#IND", false, "Plik m, linia 2: \"-1.#IND\" nie jest prawidłową liczbą."},
       {"1E9", false, "Plik m, linia 2: liczba \"1E9\" poza zakresem (plik uszkodzony)."},
       {"0,000;INF;0,000;pocz.", false, "Plik m, linia 2: \"0,000;INF;0,000;pocz.\": \"INF\" nie jest prawidłową liczbą."},
       {"0,000;100,600;1,#QNAN", true, "Plik m, linia 2: \"0,000;100,600;1,#QNAN\": Nieprawidłowy zapis punktu (plik uszkodzony)."},

@@ -348,23 +348,49 @@ TEST(TryStrToFloat, AcceptRejectTable) {
 }
 
 // The texts that name no finite number, as the programs that write numbers spell them, and a
-// number's form beyond a double; every other text that does not convert is none of them.
-TEST(NieskonczonaLiczba, SpellingsOfNaNAndInfinityAndOverflow) {
+// number's form beyond a double: the whole text is such a token (blanks around, a sign). Every
+// other text that does not convert is none of them, a word that only begins like one included.
+TEST(NieskonczonaLiczba, WholeTokensOfNaNInfinityAndOverflowOnly) {
+  struct Przypadek {
+    const char* tekst;
+    bool nieskonczona;
+  };
+  const Przypadek tab[] = {
+      // NaN and the infinities, as C, Delphi and spreadsheets write them
+      {"NaN", true}, {"nan", true}, {"NAN", true}, {"-nan", true}, {"+NaN", true}, {"NaNQ", true},
+      {"NaNS", true}, {"nan(123)", true}, {"nan(0x1)", true}, {"-nan(ind)", true}, {"nan()", true},
+      {"INF", true}, {"inf", true}, {"-inf", true}, {"+Inf", true}, {"Infinity", true}, {"-Infinity", true},
+      {" INF ", true}, {"\tNaN\t", true},
+      // a C runtime of Windows: the mantissa, '#', the name, the digits of the precision, an exponent
+      {"1,#QNAN", true}, {"1.#QNAN", true}, {"-1.#IND", true}, {"1.#IND", true}, {"1.#INF", true},
+      {"1,#INF00", true}, {"-1,#INF00", true}, {"1.#SNAN", true}, {"1.#QNAN0", true}, {"1.#INF00e+000", true},
+      // a number's form beyond a double
+      {"1E309", true}, {"-1e400", true}, {"1,5E+99999999999999999999", true}, {"\t1E999\t", true},
+      // words that only begin like one: a text like any other
+      {"Informacja", false}, {"informacja", false}, {"info", false}, {"Inferno", false}, {"infinityx", false},
+      {"nanometry", false}, {"Nano", false}, {"nanq1", false}, {"INFH", false}, {"NaNN", false},
+      {"nan(", false}, {"nan(1", false}, {"nan(1)x", false}, {"nan(1 2)", false}, {"nan(-1)", false},
+      {"1,#INFORMACJA", false}, {"1.#", false}, {"1.#X", false}, {"#INF", false}, {"#QNAN", false},
+      {"1.#INF00e", false}, {"inf inf", false}, {"- inf", false}, {"+-inf", false}, {"in f", false},
+      // no number at all, or a number within a double
+      {"", false}, {" ", false}, {"-", false}, {"abc", false}, {"12abc", false}, {"1,2,3", false},
+      {"0x10", false}, {"$10", false}, {"#", false}, {"N", false}, {"I", false}, {"In", false},
+      {"Na", false}, {"1E", false}, {"1e-400", false}, {"1E308", false}, {"-1,5", false}, {"3,50", false},
+      {"x%", false}, {"1:1,5", false}, {"odlTG", false}, {"E5", false},
+  };
   for (char sep : {',', '.'}) {
     DecimalSeparatorGuard g(sep);
-    for (const char* t : {"NaN", "nan", "NAN", "-nan", "nan(123)", "NaNQ", "INF", "inf", "-INF", "+Inf",
-                          "Infinity", "-Infinity", "infinity", " INF ", "1,#QNAN", "1.#QNAN", "-1.#IND",
-                          "1.#INF", "-1,#INF00", "1.#SNAN", "1E309", "-1e400", "1,5E+99999999999999999999",
-                          "\t1E999\t"}) {
-      EXPECT_TRUE(txt::NieskonczonaLiczba(t)) << t << " sep " << sep;
+    for (const Przypadek& p : tab) {
+      EXPECT_EQ(txt::NieskonczonaLiczba(p.tekst), p.nieskonczona) << "'" << p.tekst << "' sep " << sep;
       double v = -7.0;
-      EXPECT_FALSE(txt::TryStrToFloat(t, v)) << t;
-    }
-    for (const char* t : {"", " ", "-", "abc", "12abc", "1,2,3", "0x10", "$10", "#", "N", "I", "In", "Na",
-                          "1E", "1e-400", "1E308", "-1,5", "3,50", "x%", "1:1,5", "odlTG", "#QNAN", "E5"}) {
-      EXPECT_FALSE(txt::NieskonczonaLiczba(t)) << t << " sep " << sep;
+      if (p.nieskonczona) EXPECT_FALSE(txt::TryStrToFloat(p.tekst, v)) << p.tekst;
     }
   }
+  // a surface code: such a token, or one before one of the code's letters
+  for (const char* t : {"NaN", "INFH", "NaNN", "1,#QNANH", "-1.#INDD", " INFG "})
+    EXPECT_TRUE(txt::NieskonczonaLiczbaPrzedLitera(t, "HNGD")) << t;
+  for (const char* t : {"InfoH", "INFX", "0,20H", "H", "", "NaNNN", "informacjaN"})
+    EXPECT_FALSE(txt::NieskonczonaLiczbaPrzedLitera(t, "HNGD")) << t;
 }
 
 TEST(StrToFloatDef, DefaultOnBadText) {

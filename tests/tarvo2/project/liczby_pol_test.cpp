@@ -150,6 +150,7 @@ TEST_F(LiczbyPol, StaryUkladWartosciStrzezoneNieskonczoneOdrzucone) {
       {zamien(dod, 3, "1,#QNAN"), 3},  {zamien(dod, 4, "Infinity"), 4},  {zamien(dod, 5, "-1E300"), 5},
       {zamien(pp, 7, "NaN"), 7},       {zamien(pp, 8, "1E9"), 8},        {zamien(pp, 9, "INFH"), 9},
       {zamien(pp, 9, "NaN"), 9},       {zamien(zm, 4, "0;NaN"), 4},      {zamien(zm, 4, "1E9;100"), 4},
+      {zamien(pp, 9, "NaNN"), 9},      {zamien(pp, 9, "-1.#INDG"), 9},
   };
   for (const Przypadek& p : tab) {
     ZmienneProg.NowyProjekt();
@@ -158,7 +159,8 @@ TEST_F(LiczbyPol, StaryUkladWartosciStrzezoneNieskonczoneOdrzucone) {
     EXPECT_NE(w.Blad.find(", linia " + std::to_string(p.linia) + ": "), std::string::npos) << p.plik << "\n" << w.Blad;
   }
   // what is no number keeps its rule: a gap, a dropped point, a skipped row, a dropped profile
-  for (const std::string& t : {zamien(row, 4, "x"), zamien(pp, 7, "x"), zamien(zm, 4, "x;100"), zamien(dod, 4, "x")}) {
+  for (const std::string& t : {zamien(row, 4, "x"), zamien(pp, 7, "x"), zamien(zm, 4, "x;100"), zamien(dod, 4, "x"),
+                               zamien(row, 4, "informacja"), zamien(pp, 7, "nanometry"), zamien(pp, 9, "InfoH")}) {
     ZmienneProg.NowyProjekt();
     const WynikOdczytu w = OdczytajProjekt1XXXZTekstu(txt::Utf8ToCp1250(t), "s.niw");
     EXPECT_TRUE(w.Ok) << t << "\n" << w.Blad;

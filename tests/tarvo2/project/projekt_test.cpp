@@ -1069,14 +1069,45 @@ TEST_F(ProjektTest, DokladnosciIMakroniwelacjaZPoprawkami) {
   const size_t i = t.find(dokl);
   ASSERT_NE(i, std::string::npos);
   t.replace(i, dokl.size(), "UstawNPPDokl\r\nT\r\n-3\r\n\r\n");
-  const std::string makro = "ML\r\n\r\n0.25\r\n";
-  const size_t j = t.find(makro);
-  ASSERT_NE(j, std::string::npos);
-  t.replace(j, makro.size(), "ML\r\n\r\nbrak\r\n");
   ASSERT_TRUE(OdczytajProjektZTekstu(txt::Utf8ToCp1250(t), "p.tvr").Ok);
   EXPECT_EQ(wlNiw.dGNiw, 0);
   EXPECT_EQ(wlNiw.dTer, 2);
-  EXPECT_FLOAT_EQ(wlPP.DhMakro, -999.0f);
+}
+
+// The macro-levelling dh line: a text that is no number is not set (-999), a word that only
+// begins like NaN or an infinity included; a whole token of one refuses the file on its line.
+TEST_F(ProjektTest, MakroDhBezLiczbyNieUstawioneNieskonczoneOdrzucone) {
+  ZmienneProg.NowyProjekt();
+  wlPP.MakroLewa = "ML";
+  wlPP.DhMakro = 0.25f;
+  const std::string t = TekstProjektu();
+  const std::string makro = "ML\r\n\r\n0.25\r\n";
+  const size_t j = t.find(makro);
+  ASSERT_NE(j, std::string::npos);
+  const size_t linia = size_t(std::count(t.begin(), t.begin() + j, '\n')) + 3;
+  struct Przypadek {
+    const char* dh;
+    bool odrzucony;
+  };
+  const Przypadek tab[] = {
+      {"abc", false},      {"brak", false},  {"informacja", false}, {"Info", false},    {"nanometry", false},
+      {"Inferno", false},  {"NaN", true},    {"-inf", true},        {"+NaN", true},     {"Infinity", true},
+      {"nan(0x1)", true},  {"1.#IND", true}, {"1,#INF00", true},    {"1,#QNAN", true},  {"1E309", true},
+  };
+  for (const Przypadek& p : tab) {
+    std::string z = t;
+    z.replace(j, makro.size(), "ML\r\n\r\n" + std::string(p.dh) + "\r\n");
+    ZmienneProg.NowyProjekt();
+    const WynikOdczytu w = OdczytajProjektZTekstu(txt::Utf8ToCp1250(z), "p.tvr");
+    if (p.odrzucony) {
+      EXPECT_FALSE(w.Ok) << p.dh;
+      EXPECT_EQ(w.Blad, "Plik p.tvr, linia " + std::to_string(linia) + ": \"" + p.dh + "\" nie jest prawidłową liczbą.")
+          << p.dh;
+      continue;
+    }
+    ASSERT_TRUE(w.Ok) << p.dh << ": " << w.Blad;
+    EXPECT_FLOAT_EQ(wlPP.DhMakro, -999.0f) << p.dh;
+  }
 }
 
 TEST_F(ProjektTest, NieznaneSekcjeIKluczePomijane) {
