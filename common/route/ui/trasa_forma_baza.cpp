@@ -241,12 +241,9 @@ TfTrasaBaza::TfTrasaBaza(TTabelaTrasyBaza& tabela, const TWygladFormyTrasy& wygl
   };
   // Enter acts on its release only when it was pressed in the grid too: the release of the Enter
   // that closed a message box would otherwise check the table again and bring the box back.
-  SG_Wsp->onKeyDown = [this](uint16_t& key, plat::ShiftState) {
-    if (key == 13) enterWSiatce_ = true;
-  };
+  SG_Wsp->onKeyDown = [this](uint16_t& key, plat::ShiftState) { klawisze_.Wcisniety(key); };
   SG_Wsp->onKeyUp = [this](uint16_t& key, plat::ShiftState) {
-    if (key != 13 || wTrakcie_ || !enterWSiatce_) return;
-    enterWSiatce_ = false;
+    if (!klawisze_.Zwolniony(key) || key != 13 || wTrakcie_) return;
     NaTabeli([this] { tabela_.SG_WspKeyUpEnter(); });
   };
 

@@ -144,7 +144,7 @@ class TfTrasaBaza : public QDialog {
  private:
   bool przewijanie_ = false;
   const char* podpisZamknij_ = "";
-  bool enterWSiatce_ = false;
+  plat::WcisnieteKlawisze klawisze_;
   QVBoxLayout* kolumna_ = nullptr;
   QVBoxLayout* prawa_ = nullptr;
   QScrollArea* przewijanieUstawien_ = nullptr;
