@@ -54,7 +54,6 @@ TEST_F(KlawiaturaTrasy, LongDescriptionIsStoredOnce) {
   drogi_test::DlugiOpisPrzyjetyRaz<TfTrasa>(
       ZalomyDane,
       [](int i, const std::string& opis, double x, double y) {
-        if (i == 0) ZalomyDane.clear();
         WstawWierzcholek(i, opis, y, x, 0, 0, 0, -1, -1000, -1000);
       },
       {});

@@ -260,6 +260,39 @@ void Klawisz(QWidget* w, int klawisz, const QString& tekst) {
   for (int i = 0; i < 5; ++i) QApplication::processEvents();
 }
 
+// An element's rows of a panel (station 10, level 100, the description typed), then Space on the
+// button that stores it.
+void WierszeISpacja(QTableWidget* g, const std::string& opis, QPushButton* b) {
+  UstawWiersz(g, "Pik.", "10");
+  UstawWiersz(g, "Rze.", "100");
+  UstawWiersz(g, "Opis", opis);
+  Klawisz(b, Qt::Key_Space, " ");
+}
+
+// The additional profile editor on "Rów L": the text typed into the first vertex's description
+// and Return pressed in the grid (else on "Przerys"); the vertices stored and the text kept. A
+// second store would set the first vertex's radius back to 0.
+std::pair<size_t, std::string> ProfilXYROPoKlawiszu(const std::string& s, bool wSiatce) {
+  DodajProfilXYRO();
+  TENiwNN f;
+  f.Przygotuj();
+  f.show();
+  QApplication::setActiveWindow(&f);
+  f.SG_Niw->setFocus();
+  drogi_test::KliknijKomorke(f.SG_Niw, 1, 1);
+  drogi_test::PiszWSiatce(f.SG_Niw, s);
+  przyBoksie = [] { NiweletaXYROBiezaca.Wierzcholki[0].R = 7.0; };
+  if (wSiatce) {
+    drogi_test::KlawiszWSiatce(f.SG_Niw, Qt::Key_Return);
+    for (int i = 0; i < 5; ++i) QApplication::processEvents();
+  } else {
+    Klawisz(f.B_Przerys, Qt::Key_Return, "\r");
+  }
+  const auto& n = NiweletaXYROBiezaca;
+  EXPECT_EQ(n.Wierzcholki[0].R, 7.0);
+  return std::pair{static_cast<size_t>(n.Liczba), n.Wierzcholki[0].Opis};
+}
+
 // Each grid and panel that cuts a text too long while it stores, stored by one key: the message
 // box that says so takes the focus while the store runs and gives the closing key back; the text
 // is stored once (one element, its text cut) and said once.
@@ -272,48 +305,17 @@ TEST_F(TekstyPol, OneKeyStoresOnceAndSaysOnce) {
   };
   const std::vector<Przypadek> przypadki = {
       {"additional profile editor: Return in the grid", 100,
-       [](TekstyPol&, const std::string& s) {
-         DodajProfilXYRO();
-         TENiwNN f;
-         f.Przygotuj();
-         f.show();
-         QApplication::setActiveWindow(&f);
-         f.SG_Niw->setFocus();
-         drogi_test::KliknijKomorke(f.SG_Niw, 1, 1);
-         drogi_test::PiszWSiatce(f.SG_Niw, s);
-         // a second store would set the first vertex's radius back to 0
-         przyBoksie = [] { NiweletaXYROBiezaca.Wierzcholki[0].R = 7.0; };
-         drogi_test::KlawiszWSiatce(f.SG_Niw, Qt::Key_Return);
-         for (int i = 0; i < 5; ++i) QApplication::processEvents();
-         const auto& n = NiweletaXYROBiezaca;
-         EXPECT_EQ(n.Wierzcholki[0].R, 7.0);
-         return std::pair{static_cast<size_t>(n.Liczba), n.Wierzcholki[0].Opis};
-       }},
+       [](TekstyPol&, const std::string& s) { return ProfilXYROPoKlawiszu(s, true); }},
       {"additional profile editor: Return on \"Przerys\"", 100,
-       [](TekstyPol&, const std::string& s) {
-         DodajProfilXYRO();
-         TENiwNN f;
-         f.Przygotuj();
-         f.show();
-         QApplication::setActiveWindow(&f);
-         f.SG_Niw->item(1, 1)->setText(QString::fromStdString(s));
-         przyBoksie = [] { NiweletaXYROBiezaca.Wierzcholki[0].R = 7.0; };
-         Klawisz(f.B_Przerys, Qt::Key_Return, "\r");
-         const auto& n = NiweletaXYROBiezaca;
-         EXPECT_EQ(n.Wierzcholki[0].R, 7.0);
-         return std::pair{static_cast<size_t>(n.Liczba), n.Wierzcholki[0].Opis};
-       }},
+       [](TekstyPol&, const std::string& s) { return ProfilXYROPoKlawiszu(s, false); }},
       {"object manager: Space on \"Dodaj\"", kMaksOpisObiektu,
        [](TekstyPol& t, const std::string& s) {
          TEdycjaObiekt d;
          d.Komunikat = [&t](const std::string& k) { KomunikatModalny(t.komunikaty_, k); };
          d.show();
          QApplication::setActiveWindow(&d);
-         UstawWiersz(d.SG_Dane, "Pik.", "10");
-         UstawWiersz(d.SG_Dane, "Rze.", "100");
          UstawWiersz(d.SG_Dane, "Odc.", "0");
-         UstawWiersz(d.SG_Dane, "Opis", s);
-         Klawisz(d.B_Dodaj, Qt::Key_Space, " ");
+         WierszeISpacja(d.SG_Dane, s, d.B_Dodaj);
          return std::pair{ObiektyN.size(), ObiektyN.empty() ? "?" : ObiektyN[0].Opis};
        }},
       {"side panel: Space on \"Wstaw\"", kMaksNazwa,
@@ -327,10 +329,7 @@ TEST_F(TekstyPol, OneKeyStoresOnceAndSaysOnce) {
          QApplication::setActiveWindow(&p);
          p.UstawTyp("Opis");
          p.UstawPanelObiektu();
-         UstawWiersz(p.SG_Dane, "Pik.", "10");
-         UstawWiersz(p.SG_Dane, "Rze.", "100");
-         UstawWiersz(p.SG_Dane, "Opis", s);
-         Klawisz(p.I_Wstaw, Qt::Key_Space, " ");
+         WierszeISpacja(p.SG_Dane, s, p.I_Wstaw);
          return std::pair{OpisyN.size(), OpisyN.empty() ? "?" : OpisyN[0].Tekst};
        }},
       {"pavement catalogue: Return on \"Dodaj\"", MaxDlugoscNazwyMaterialu,

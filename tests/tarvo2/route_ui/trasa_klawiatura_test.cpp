@@ -63,7 +63,6 @@ TEST_F(KlawiaturaTrasy, LongDescriptionIsStoredOnceAndSaidOnce) {
   drogi_test::DlugiOpisPrzyjetyRaz<TfTrasa>(
       ZalomyDane,
       [](int i, const std::string& opis, double x, double y) {
-        if (i == 0) ZalomyDane.clear();
         WstawZalom(i, opis, y, x, 0, 0, 0, -1, -1000, -1000);
       },
       {"Za długi tekst (Opis, wiersz ?): zachowano pierwsze 15 znaków."});
