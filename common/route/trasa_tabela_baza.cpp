@@ -62,10 +62,12 @@ TTabelaTrasyBaza::TTabelaTrasyBaza(TCechyTabeliTrasy cechy, TPolaUstawienTrasy p
 }
 
 void TTabelaTrasyBaza::Komunikat(const std::string& tekst) const {
+  if (PrzedKomunikatem) PrzedKomunikatem();
   plat::Questions().ShowMessage(tekst);
 }
 
 bool TTabelaTrasyBaza::Pytanie(const std::string& tekst) const {
+  if (PrzedKomunikatem) PrzedKomunikatem();
   return plat::IsYes(plat::Questions().AskYesNo(tekst, cechy_.TytulPytania));
 }
 

@@ -9,6 +9,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <tuple>
@@ -206,6 +207,9 @@ class TTabelaTrasyBaza {
   TPolaUstawienTrasy Pola;
   int32_t EdytowanyWiersz = -1;
   bool WierszZmieniony = false;
+  // Runs before each message and question of the table: the form shows the grid as the table
+  // holds it at that moment (a store has refilled it) before the box takes the focus.
+  std::function<void()> PrzedKomunikatem;
 
   // Blanks out of X and Y, separators fixed, empty R, A1, A2 set to "0"; the message of the last
   // bad cell.

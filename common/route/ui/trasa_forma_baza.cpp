@@ -221,36 +221,30 @@ TfTrasaBaza::TfTrasaBaza(TTabelaTrasyBaza& tabela, const TWygladFormyTrasy& wygl
   };
   SG_Wsp->onSelectCell = [this](int32_t col, int32_t row, bool&) {
     if (wTrakcie_) return;
-    DoTabeli();
-    const plat::StringTable przed = tabela_.SG_Wsp;
-    tabela_.SG_WspSelectCell(col, row);
-    if (!przed.SameContent(tabela_.SG_Wsp)) {
-      tabela_.SG_Wsp.SetCol(col);
-      tabela_.SG_Wsp.SetRow(row);
-      ZTabeli();
-    }
+    zapis_([&] {
+      DoTabeli();
+      const plat::StringTable przed = tabela_.SG_Wsp;
+      tabela_.SG_WspSelectCell(col, row);
+      if (!przed.SameContent(tabela_.SG_Wsp)) {
+        tabela_.SG_Wsp.SetCol(col);
+        tabela_.SG_Wsp.SetRow(row);
+        ZTabeli();
+      }
+    });
   };
   SG_Wsp->onEnter = [this] {
     if (!wTrakcie_) tabela_.SG_WspEnter();
   };
   // leaving the grid stores the table when it is valid (silently otherwise)
   SG_Wsp->onExit = [this] {
-    if (wTrakcie_) return;
-    DoTabeli();
-    tabela_.SG_WspExit();
-    ZTabeli();
+    if (!wTrakcie_) NaTabeli([this] { tabela_.SG_WspExit(); });
   };
   // Enter acts on its release only when it was pressed in the grid too: the release of the Enter
   // that closed a message box would otherwise check the table again and bring the box back.
-  SG_Wsp->onKeyDown = [this](uint16_t& key, plat::ShiftState) {
-    if (key == 13) enterWSiatce_ = true;
-  };
+  SG_Wsp->onKeyDown = [this](uint16_t& key, plat::ShiftState) { klawisze_.Wcisniety(key); };
   SG_Wsp->onKeyUp = [this](uint16_t& key, plat::ShiftState) {
-    if (key != 13 || wTrakcie_ || !enterWSiatce_) return;
-    enterWSiatce_ = false;
-    DoTabeli();
-    tabela_.SG_WspKeyUpEnter();
-    ZTabeli();
+    if (!klawisze_.Zwolniony(key) || key != 13 || wTrakcie_) return;
+    NaTabeli([this] { tabela_.SG_WspKeyUpEnter(); });
   };
 
   PytanieWprowadz = [this](const std::string& p, std::string& a, std::string& b) {
@@ -281,6 +275,9 @@ void TfTrasaBaza::UlozPrzyciski() {
 }
 
 void TfTrasaBaza::DoTabeli() {
+  // A message or question of the table shows the grid as the table holds it: a store has
+  // refilled it, and what the box brings (a focus-out, a key) finds no row still to be stored.
+  if (!tabela_.PrzedKomunikatem) tabela_.PrzedKomunikatem = [this] { ZTabeli(); };
   const int32_t kol = SG_Wsp->Col(), wiersz = SG_Wsp->Row();
   tabela_.SG_Wsp = SG_Wsp->ToTable();
   tabela_.SG_Wsp.SetCol(kol);
@@ -374,22 +371,18 @@ void TfTrasaBaza::keyPressEvent(QKeyEvent* e) {
 }
 
 void TfTrasaBaza::B_PrzerysClick() {
-  DoTabeli();
-  tabela_.B_PrzerysClick();
-  ZTabeli();
+  NaTabeli([this] { tabela_.B_PrzerysClick(); });
 }
 
 void TfTrasaBaza::B_ZamknijClick() {
-  DoTabeli();
-  const bool zamknij = tabela_.B_ZamknijClick();
-  ZTabeli();
+  bool zamknij = false;
+  NaTabeli([this, &zamknij] { zamknij = tabela_.B_ZamknijClick(); });
   if (zamknij) accept();
 }
 
 void TfTrasaBaza::ObliczKlotkiAClick() {
-  DoTabeli();
-  const TKryteriaA k = tabela_.ObliczKlotkiAClick();
-  ZTabeli();
+  TKryteriaA k;
+  NaTabeli([this, &k] { k = tabela_.ObliczKlotkiAClick(); });
   if (!k.Ok) return;
   for (int i = 0; i < 8; ++i) KlotkaW[i]->setText(Q(k.KlotkaW[i]));
   AminAmax->setText(Q(k.AminAmax));
@@ -398,15 +391,11 @@ void TfTrasaBaza::ObliczKlotkiAClick() {
 }
 
 void TfTrasaBaza::WstawWierszTrasaClick() {
-  DoTabeli();
-  tabela_.WstawWierszTrasaClick();
-  ZTabeli();
+  NaTabeli([this] { tabela_.WstawWierszTrasaClick(); });
 }
 
 void TfTrasaBaza::UsunWierszTrasaClick() {
-  DoTabeli();
-  tabela_.UsunWierszTrasaClick();
-  ZTabeli();
+  NaTabeli([this] { tabela_.UsunWierszTrasaClick(); });
 }
 
 void TfTrasaBaza::Wstawnropisyzprefiksem1Click() {
@@ -418,21 +407,15 @@ void TfTrasaBaza::Wstawnropisyzprefiksem1Click() {
 }
 
 void TfTrasaBaza::WstawIDzcada1Click() {
-  DoTabeli();
-  tabela_.WstawXYZCada(plat::ClipboardText());
-  ZTabeli();
+  NaTabeli([this] { tabela_.WstawXYZCada(plat::ClipboardText()); });
 }
 
 void TfTrasaBaza::ZamieXY1Click() {
-  DoTabeli();
-  tabela_.ZamieXY1Click();
-  ZTabeli();
+  NaTabeli([this] { tabela_.ZamieXY1Click(); });
 }
 
 void TfTrasaBaza::pm_OdwrocWpisyClick() {
-  DoTabeli();
-  tabela_.pm_OdwrocWpisyClick();
-  ZTabeli();
+  NaTabeli([this] { tabela_.pm_OdwrocWpisyClick(); });
 }
 
 void TfTrasaBaza::SG_WspDblClick() {

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "common/platform/jeden_zapis.h"
 #include "common/route/trasa_tabela_baza.h"
 
 class QCheckBox;
@@ -124,14 +125,26 @@ class TfTrasaBaza : public QDialog {
 
   virtual void DoTabeli();  // grid and edits -> the table
   void ZTabeli();           // the table -> grid and edits
+  // A command over the table: grid and edits into it, the command, the table back into them. One
+  // at a time: while a command stores the table and its message box holds the focus, the grid's
+  // focus-out and keys start no second store.
+  template <class F>
+  void NaTabeli(F&& f) {
+    zapis_([&] {
+      DoTabeli();
+      f();
+      ZTabeli();
+    });
+  }
 
   TTabelaTrasyBaza& tabela_;
   bool wTrakcie_ = false;
+  plat::JedenZapis zapis_;
 
  private:
   bool przewijanie_ = false;
   const char* podpisZamknij_ = "";
-  bool enterWSiatce_ = false;
+  plat::WcisnieteKlawisze klawisze_;
   QVBoxLayout* kolumna_ = nullptr;
   QVBoxLayout* prawa_ = nullptr;
   QScrollArea* przewijanieUstawien_ = nullptr;

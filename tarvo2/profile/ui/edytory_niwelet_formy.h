@@ -15,6 +15,7 @@
 #include <QStatusBar>
 #include <string>
 
+#include "common/platform/jeden_zapis.h"
 #include "common/platform/qt/paint_box.h"
 #include "common/platform/qt/string_grid.h"
 #include "tarvo2/core/geometria_typy.h"
@@ -109,6 +110,9 @@ class TEdytorNiwBaza : public QDialog {
 
   bool xy_;
   bool zsynchronizowana_ = true;
+  // The keys that store (Enter, F4) act on their release only when pressed in the grid, or on the
+  // button the keys are handed to.
+  plat::WcisnieteKlawisze klawiszeSiatki_, klawiszePrzyciskow_;
   TPodgladEdytora podglad_;
   int32_t okno_x_ = 0, okno_y_ = 0;
   QHBoxLayout* rzadProfili_ = nullptr;

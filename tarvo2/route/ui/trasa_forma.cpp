@@ -52,11 +52,7 @@ bool TfTrasa::eventFilter(QObject* o, QEvent* e) {
       Tabela.SG_WspEnter();
     } else if (e->type() == QEvent::FocusOut) {
       QWidget* nowy = QApplication::focusWidget();
-      if (!nowy || !SG_Wsp->isAncestorOf(nowy)) {
-        DoTabeli();
-        Tabela.SG_WspExit();
-        ZTabeli();
-      }
+      if (!nowy || !SG_Wsp->isAncestorOf(nowy)) NaTabeli([this] { Tabela.SG_WspExit(); });
     }
   }
   return QDialog::eventFilter(o, e);

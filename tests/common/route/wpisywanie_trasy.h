@@ -124,6 +124,16 @@ void TrzyWpisaneWierszeZapisane(const Zalomy& zalomy, KoniecKomorki koniec) {
   SprawdzTrzyWiersze(f.SG_Wsp, koniec);
 }
 
+// The form shown and active, its grid focused, the text typed into cell (kol, wiersz).
+template <class F>
+void WpiszWOtwartejFormie(F& f, int kol, int wiersz, const std::string& tekst) {
+  f.show();
+  QApplication::setActiveWindow(&f);
+  f.SG_Wsp->setFocus();
+  KliknijKomorke(f.SG_Wsp, kol, wiersz);
+  PiszWSiatce(f.SG_Wsp, tekst);
+}
+
 // Enter on a row with X only: the modal box says what is wrong while the cell editor was open;
 // then a click and a Tab. Nothing crashes (the sanitizers watch the closed editor) and the typed
 // X is kept; the row completed afterwards is stored.
@@ -132,11 +142,7 @@ void KomunikatPrzyOtwartejKomorce(const Zalomy& zalomy) {
   ModalnyKomunikat pytania;
   plat::QuestionPortGuard straz{pytania};
   F f;
-  f.show();
-  QApplication::setActiveWindow(&f);
-  f.SG_Wsp->setFocus();
-  KliknijKomorke(f.SG_Wsp, 2, 1);
-  PiszWSiatce(f.SG_Wsp, "7500000");
+  WpiszWOtwartejFormie(f, 2, 1, "7500000");
   KlawiszWSiatce(f.SG_Wsp, Qt::Key_Return);
   QApplication::processEvents();
   ASSERT_EQ(pytania.Messages().size(), 1u);
@@ -154,6 +160,63 @@ void KomunikatPrzyOtwartejKomorce(const Zalomy& zalomy) {
   EXPECT_EQ(f.SG_Wsp->Cells(0, 1), "1");
   EXPECT_DOUBLE_EQ(Liczba(f.SG_Wsp->Cells(2, 1)), 7500000.0);
   EXPECT_DOUBLE_EQ(Liczba(f.SG_Wsp->Cells(3, 1)), 5800000.0);
+}
+
+// How a typed row is taken into the route: Return in the grid, or the focus moved to another
+// control of the form.
+enum class Przyjecie { Enter, Wyjscie };
+
+// A route of four vertices in survey coordinates; a 20-character description typed into a
+// vertex's row (row 2) or into a new row after the route's end (row 5, its X and Y reached by
+// Tab), then taken as `przyjecie` says, with a real modal box for each message. The route holds
+// the rows of the grid once: four vertices (five with the new row), the description its first 15
+// characters, the grid numbered by vertex; the messages are `komunikaty` (each once). `wstaw`
+// inserts vertex i (description, column X, column Y) into the program's vertex list `zalomy`.
+template <class F, class Zalomy, class Wstaw>
+void DlugiOpisPrzyjetyRaz(Zalomy& zalomy, Wstaw wstaw, const std::vector<std::string>& komunikaty) {
+  const double xy[4][2] = {
+      {5800000.0, 7500000.0}, {5800300.0, 7500100.0}, {5800500.0, 7500400.0}, {5800900.0, 7500500.0}};
+  const std::string dlugi = "ABCDEFGHIJKLMNOPQRST";
+  struct Przypadek {
+    int wiersz;
+    Przyjecie przyjecie;
+  };
+  for (const Przypadek p : {Przypadek{2, Przyjecie::Enter}, Przypadek{5, Przyjecie::Enter},
+                            Przypadek{2, Przyjecie::Wyjscie}, Przypadek{5, Przyjecie::Wyjscie}}) {
+    SCOPED_TRACE("row " + std::to_string(p.wiersz) +
+                 (p.przyjecie == Przyjecie::Enter ? " Return" : " focus out"));
+    zalomy.clear();
+    for (int i = 0; i < 4; ++i) wstaw(i, "Z" + std::to_string(i + 1), xy[i][0], xy[i][1]);
+    ModalnyKomunikat pytania;
+    plat::QuestionPortGuard straz{pytania};
+    F f;
+    WpiszWOtwartejFormie(f, 1, p.wiersz, dlugi);
+    if (p.wiersz == 5) {
+      KlawiszWSiatce(f.SG_Wsp, Qt::Key_Tab);
+      PiszWSiatce(f.SG_Wsp, "5801200");
+      KlawiszWSiatce(f.SG_Wsp, Qt::Key_Tab);
+      PiszWSiatce(f.SG_Wsp, "7500900");
+    }
+    if (p.przyjecie == Przyjecie::Enter)
+      KlawiszWSiatce(f.SG_Wsp, Qt::Key_Return);
+    else
+      f.E_PikPocz->setFocus();
+    QApplication::processEvents();
+    const size_t n = p.wiersz == 5 ? 5u : 4u;
+    ASSERT_EQ(zalomy.size(), n);
+    EXPECT_EQ(zalomy[static_cast<size_t>(p.wiersz - 1)].Opis, dlugi.substr(0, 15));
+    std::vector<std::string> oczekiwane;
+    for (const std::string& k : komunikaty) {
+      oczekiwane.push_back(k);
+      const std::string w = "wiersz ";
+      if (const size_t i = oczekiwane.back().find(w + "?"); i != std::string::npos)
+        oczekiwane.back().replace(i + w.size(), 1, std::to_string(p.wiersz));
+    }
+    EXPECT_EQ(pytania.Messages(), oczekiwane);
+    for (int r = 1; r <= static_cast<int>(n); ++r) EXPECT_EQ(f.SG_Wsp->Cells(0, r), std::to_string(r));
+    EXPECT_EQ(f.SG_Wsp->Cells(1, p.wiersz), dlugi.substr(0, 15));
+    EXPECT_EQ(f.SG_Wsp->Cells(0, static_cast<int>(n) + 1), "");
+  }
 }
 
 }  // namespace drogi_test

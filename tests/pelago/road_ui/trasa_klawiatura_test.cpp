@@ -12,6 +12,7 @@
 #include "pelago/core/zmienne.h"
 #include "pelago/core/zmienne_porty.h"
 #include "pelago/core/zmienne_prog.h"
+#include "pelago/road/trasa_tabela.h"
 #include "pelago/road/ui/trasa_form.h"
 #include "tests/common/route/wpisywanie_trasy.h"
 
@@ -45,6 +46,17 @@ INSTANTIATE_TEST_SUITE_P(KoniecKomorki, KlawiaturaTrasy,
 
 TEST_F(KlawiaturaTrasy, EnterMessageBoxWhileEditingThenClickAndTab) {
   drogi_test::KomunikatPrzyOtwartejKomorce<TfTrasa>(ZalomyDane);
+}
+
+// A description too long for a vertex, taken by Return or by leaving the grid: stored once,
+// its first 15 characters kept.
+TEST_F(KlawiaturaTrasy, LongDescriptionIsStoredOnce) {
+  drogi_test::DlugiOpisPrzyjetyRaz<TfTrasa>(
+      ZalomyDane,
+      [](int i, const std::string& opis, double x, double y) {
+        WstawWierzcholek(i, opis, y, x, 0, 0, 0, -1, -1000, -1000);
+      },
+      {});
 }
 
 }  // namespace

@@ -7,8 +7,11 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QTimer>
 
 #include <algorithm>
 #include <functional>
@@ -215,13 +218,159 @@ TEST_F(TekstyPol, OneCharacterPastEachFieldIsCutToItAndSaid) {
     const Wynik w = p.wpisz(*this, wpisany);
     const std::string kept = txt::Cut(wpisany, p.n);
     EXPECT_EQ(w.zapisany, kept);
-    if (!w.widoczny.empty()) EXPECT_EQ(w.widoczny, kept);
+    if (!w.widoczny.empty()) {
+      EXPECT_EQ(w.widoczny, kept);
+    }
     std::vector<std::string> k = komunikaty_;
     for (const std::string& m : port.Messages()) k.push_back(m);
     const std::string uwaga = "zachowano pierwsze " + std::to_string(p.n) + " znaków.";
     EXPECT_TRUE(std::any_of(k.begin(), k.end(), [&](const std::string& m) {
       return m.rfind("Za długi tekst (", 0) == 0 && m.find(uwaga) != std::string::npos;
     })) << (k.empty() ? "(no message)" : k.back());
+    TearDown();
+  }
+}
+
+// A message as the user meets it: a real modal box over the form, closed by Return pressed in it;
+// the release of that Return comes afterwards to the control that has the focus again.
+// `przyBoksie` runs while the box is up.
+std::function<void()> przyBoksie;
+void KomunikatModalny(std::vector<std::string>& komunikaty, const std::string& tekst) {
+  komunikaty.push_back(tekst);
+  if (przyBoksie) przyBoksie();
+  const QPointer<QWidget> przed = QApplication::focusWidget();
+  QMessageBox box(QMessageBox::Warning, "", QString::fromStdString(tekst), QMessageBox::Ok,
+                  QApplication::activeWindow());
+  QTimer::singleShot(0, &box, [&box] {
+    for (int i = 0; i < 5; ++i) QApplication::processEvents();
+    QWidget* cel = QApplication::focusWidget() ? QApplication::focusWidget() : &box;
+    drogi_test::WyslijKlawisz(cel, QEvent::KeyPress, Qt::Key_Return, "\r");
+    if (box.isVisible()) box.button(QMessageBox::Ok)->click();
+  });
+  box.exec();
+  // the focus goes back to where it was when the box came
+  QTimer::singleShot(0, [przed] {
+    if (przed) drogi_test::WyslijKlawisz(przed, QEvent::KeyRelease, Qt::Key_Return, "\r");
+  });
+}
+
+// The key that stores, pressed and released on a control.
+void Klawisz(QWidget* w, int klawisz, const QString& tekst) {
+  w->setFocus();
+  drogi_test::WyslijKlawisz(w, QEvent::KeyPress, klawisz, tekst);
+  drogi_test::WyslijKlawisz(w, QEvent::KeyRelease, klawisz, tekst);
+  for (int i = 0; i < 5; ++i) QApplication::processEvents();
+}
+
+// An element's rows of a panel (station 10, level 100, the description typed), then Space on the
+// button that stores it.
+void WierszeISpacja(QTableWidget* g, const std::string& opis, QPushButton* b) {
+  UstawWiersz(g, "Pik.", "10");
+  UstawWiersz(g, "Rze.", "100");
+  UstawWiersz(g, "Opis", opis);
+  Klawisz(b, Qt::Key_Space, " ");
+}
+
+// The additional profile editor on "Rów L": the text typed into the first vertex's description
+// and Return pressed in the grid (else on "Przerys"); the vertices stored and the text kept. A
+// second store would set the first vertex's radius back to 0.
+std::pair<size_t, std::string> ProfilXYROPoKlawiszu(const std::string& s, bool wSiatce) {
+  DodajProfilXYRO();
+  TENiwNN f;
+  f.Przygotuj();
+  f.show();
+  QApplication::setActiveWindow(&f);
+  f.SG_Niw->setFocus();
+  drogi_test::KliknijKomorke(f.SG_Niw, 1, 1);
+  drogi_test::PiszWSiatce(f.SG_Niw, s);
+  przyBoksie = [] { NiweletaXYROBiezaca.Wierzcholki[0].R = 7.0; };
+  if (wSiatce) {
+    drogi_test::KlawiszWSiatce(f.SG_Niw, Qt::Key_Return);
+    for (int i = 0; i < 5; ++i) QApplication::processEvents();
+  } else {
+    Klawisz(f.B_Przerys, Qt::Key_Return, "\r");
+  }
+  const auto& n = NiweletaXYROBiezaca;
+  EXPECT_EQ(n.Wierzcholki[0].R, 7.0);
+  return std::pair{static_cast<size_t>(n.Liczba), n.Wierzcholki[0].Opis};
+}
+
+// Each grid and panel that cuts a text too long while it stores, stored by one key: the message
+// box that says so takes the focus while the store runs and gives the closing key back; the text
+// is stored once (one element, its text cut) and said once.
+TEST_F(TekstyPol, OneKeyStoresOnceAndSaysOnce) {
+  struct Przypadek {
+    const char* gdzie;
+    size_t n;
+    // types the text, stores it by a key and gives the elements stored and the text kept
+    std::function<std::pair<size_t, std::string>(TekstyPol&, const std::string&)> wpisz;
+  };
+  const std::vector<Przypadek> przypadki = {
+      {"additional profile editor: Return in the grid", 100,
+       [](TekstyPol&, const std::string& s) { return ProfilXYROPoKlawiszu(s, true); }},
+      {"additional profile editor: Return on \"Przerys\"", 100,
+       [](TekstyPol&, const std::string& s) { return ProfilXYROPoKlawiszu(s, false); }},
+      {"object manager: Space on \"Dodaj\"", kMaksOpisObiektu,
+       [](TekstyPol& t, const std::string& s) {
+         TEdycjaObiekt d;
+         d.Komunikat = [&t](const std::string& k) { KomunikatModalny(t.komunikaty_, k); };
+         d.show();
+         QApplication::setActiveWindow(&d);
+         UstawWiersz(d.SG_Dane, "Odc.", "0");
+         WierszeISpacja(d.SG_Dane, s, d.B_Dodaj);
+         return std::pair{ObiektyN.size(), ObiektyN.empty() ? "?" : ObiektyN[0].Opis};
+       }},
+      {"side panel: Space on \"Wstaw\"", kMaksNazwa,
+       [](TekstyPol& t, const std::string& s) {
+         WierszeNiwelety = {{"0,00", "100,00", "", "0"}, {"100,00", "101,00", "", "0"}};
+         wlNiw.Liczba = 2;
+         PanelObiektuN p;
+         p.Komunikat = [&t](const std::string& k) { KomunikatModalny(t.komunikaty_, k); };
+         p.Przerysuj = [] {};
+         p.show();
+         QApplication::setActiveWindow(&p);
+         p.UstawTyp("Opis");
+         p.UstawPanelObiektu();
+         WierszeISpacja(p.SG_Dane, s, p.I_Wstaw);
+         return std::pair{OpisyN.size(), OpisyN.empty() ? "?" : OpisyN[0].Tekst};
+       }},
+      {"pavement catalogue: Return on \"Dodaj\"", MaxDlugoscNazwyMaterialu,
+       [](TekstyPol&, const std::string& s) {
+         TfNaw f;
+         f.resize(1143, 696);
+         f.show();
+         QApplication::setActiveWindow(&f);
+         f.CB_typ->setEditText("N");
+         f.E_nr->setText("7");
+         PiszWKomorce(f.SG_Naw, 1, 1, s, f.E_Nazwa);
+         Klawisz(f.B_DodajNawierzchnie, Qt::Key_Return, "\r");
+         return std::pair{KatalogNawierzchni.size(), KatalogNawierzchni.empty()
+                                                         ? "?"
+                                                         : KatalogNawierzchni[0].Warstwy[0].Material};
+       }},
+  };
+  for (const Przypadek& p : przypadki) {
+    SCOPED_TRACE(p.gdzie);
+    SetUp();
+    struct Pytania : plat::ScriptedQuestionPort {
+      std::vector<std::string>* k;
+      void ShowMessage(std::string_view t, plat::MessageKind, std::string_view) override {
+        KomunikatModalny(*k, std::string(t));
+      }
+    } port;
+    port.k = &komunikaty_;
+    plat::QuestionPortGuard straz{port};
+    Porty().Komunikat = [this](const std::string& t) { KomunikatModalny(komunikaty_, t); };
+    komunikaty_.clear();
+    const std::string wpisany =
+        p.n == MaxDlugoscNazwyMaterialu ? "ABCDEFGHIJKLMNOPQRSTUVWXYZ" : Tekst(p.n + 1);
+    const auto [ile, kept] = p.wpisz(*this, wpisany);
+    przyBoksie = nullptr;
+    for (int i = 0; i < 5; ++i) QApplication::processEvents();
+    EXPECT_EQ(kept, txt::Cut(wpisany, p.n));
+    EXPECT_EQ(ile, p.n == 100 && std::string(p.gdzie).rfind("additional", 0) == 0 ? 2u : 1u);
+    ASSERT_EQ(komunikaty_.size(), 1u) << (komunikaty_.empty() ? "" : komunikaty_.back());
+    EXPECT_EQ(komunikaty_[0].rfind("Za długi tekst (", 0), 0u) << komunikaty_[0];
     TearDown();
   }
 }

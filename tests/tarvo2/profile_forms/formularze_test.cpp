@@ -27,6 +27,8 @@ void Wpisz(plat::StringGrid* g, int r, int c, const char* tekst) {
 
 void Klawisz(plat::StringGrid* g, int r, Qt::Key k) {
   g->SetRow(r);
+  QKeyEvent wcisniecie(QEvent::KeyPress, k, Qt::NoModifier);
+  QApplication::sendEvent(g, &wcisniecie);
   QKeyEvent e(QEvent::KeyRelease, k, Qt::NoModifier);
   QApplication::sendEvent(g, &e);
 }

@@ -56,5 +56,17 @@ TEST_F(KlawiaturaTrasy, EnterMessageBoxWhileEditingThenClickAndTab) {
   drogi_test::KomunikatPrzyOtwartejKomorce<TfTrasa>(ZalomyDane);
 }
 
+
+// A description too long for a vertex, taken by Return or by leaving the grid: the message box
+// takes the focus from the grid while the table is stored, and the route is still stored once.
+TEST_F(KlawiaturaTrasy, LongDescriptionIsStoredOnceAndSaidOnce) {
+  drogi_test::DlugiOpisPrzyjetyRaz<TfTrasa>(
+      ZalomyDane,
+      [](int i, const std::string& opis, double x, double y) {
+        WstawZalom(i, opis, y, x, 0, 0, 0, -1, -1000, -1000);
+      },
+      {"Za długi tekst (Opis, wiersz ?): zachowano pierwsze 15 znaków."});
+}
+
 }  // namespace
 }  // namespace tarvo2
