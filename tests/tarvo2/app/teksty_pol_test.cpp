@@ -215,7 +215,9 @@ TEST_F(TekstyPol, OneCharacterPastEachFieldIsCutToItAndSaid) {
     const Wynik w = p.wpisz(*this, wpisany);
     const std::string kept = txt::Cut(wpisany, p.n);
     EXPECT_EQ(w.zapisany, kept);
-    if (!w.widoczny.empty()) EXPECT_EQ(w.widoczny, kept);
+    if (!w.widoczny.empty()) {
+      EXPECT_EQ(w.widoczny, kept);
+    }
     std::vector<std::string> k = komunikaty_;
     for (const std::string& m : port.Messages()) k.push_back(m);
     const std::string uwaga = "zachowano pierwsze " + std::to_string(p.n) + " znaków.";

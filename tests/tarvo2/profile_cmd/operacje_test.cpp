@@ -329,7 +329,9 @@ TEST_F(OperacjeTest, ReversalCommandTakesAProfileEndHeldInTheFilesDecimalsForThe
     EXPECT_EQ(Wykonaj("ODW"), "Obwróć Pik = " + txt::FormatFloat("###########0.00", os));
     EXPECT_NEAR(TabelaPP[0].Pikietaz, os - Lr, 1e-4);
     EXPECT_NEAR(TabelaPP[1].Pikietaz, os - 20, 1e-4);
-    if (dalej == 0.0) EXPECT_GE(TabelaPP[0].Pikietaz, 0.0);
+    if (dalej == 0.0) {
+      EXPECT_GE(TabelaPP[0].Pikietaz, 0.0);
+    }
   }
 }
 
