@@ -1,16 +1,26 @@
-// The libraries' layering as the build links them: every #include "folder/..." of a library's
+// The libraries' layering. The layers, lowest first (a line is a layer; its libraries are peers
+// and link none of each other):
+//   shared code: text; platform, runtime; files, fonts, geometry; dxf, alignment; route;
+//                platform/qt; route/ui
+//   Pelago:      core; surfaces; road; files; screen; the forms (surfaces/ui, road/ui, files/ui,
+//                screen/ui); app
+//   Tarvo2:      core; dxf; route, profile; sections; project; the forms (route/ui, profile/ui,
+//                sections/ui); app
+// A library links only libraries of the layers below its own, and a program's library any of
+// the shared code's: the shared code links neither program, neither program the other, and no
+// chain of links comes back to where it started. Every #include "folder/..." of a library's
 // sources names a header of that library or of one it links (directly or through others), as
-// each folder's CMakeLists.txt states its links; so Pelago's libraries keep their order (the
-// model below the surfaces, the surfaces below the road and the files, all of them below the
-// window), Tarvo2's theirs, the shared code includes neither program and neither program
-// includes the other. A header reaching to a library that is not linked builds only while that
-// library's headers happen to be there, and its code only while something else links it.
+// each folder's CMakeLists.txt states its links, so an include reaching upwards needs a link
+// upwards, which the layers refuse. A header reaching to a library that is not linked builds
+// only while that library's headers happen to be there, and its code only while something else
+// links it.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <set>
 #include <sstream>
@@ -108,23 +118,167 @@ Budowa CzytajBudowe(const fs::path& z) {
   return b;
 }
 
+// The layers of the header, lowest first, by part.
+using Warstwy = std::vector<std::vector<std::string>>;
+const std::vector<std::pair<std::string, Warstwy>> kCzesci = {
+    {"common",
+     {{"common_text"},
+      {"common_platform", "common_runtime"},
+      {"common_files", "common_fonts", "common_geometry"},
+      {"common_dxf", "common_alignment"},
+      {"common_route"},
+      {"common_platform_qt"},
+      {"common_route_ui"}}},
+    {"pelago",
+     {{"pelago_core"},
+      {"pelago_surfaces"},
+      {"pelago_road"},
+      {"pelago_files"},
+      {"pelago_screen"},
+      {"pelago_surfaces_ui", "pelago_road_ui", "pelago_files_ui", "pelago_screen_ui"},
+      {"pelago_app"}}},
+    {"tarvo2",
+     {{"tarvo2_core"},
+      {"tarvo2_dxf"},
+      {"tarvo2_route", "tarvo2_profile"},
+      {"tarvo2_sections"},
+      {"tarvo2_project"},
+      {"tarvo2_route_ui", "tarvo2_profile_ui", "tarvo2_sections_ui"},
+      {"tarvo2_app"}}},
+};
+
+struct Miejsce {
+  std::string czesc;
+  size_t warstwa;
+};
+
+// What the build links against the layers: every library in a layer, every layer's library
+// built, every link of a library to a layer below its own (or to the shared code from a program).
+std::vector<std::string> BledyWarstw(const Budowa& b) {
+  std::map<std::string, Miejsce> miejsca;
+  std::vector<std::string> bledy;
+  for (const auto& [czesc, warstwy] : kCzesci) {
+    for (size_t i = 0; i < warstwy.size(); ++i) {
+      for (const std::string& l : warstwy[i]) miejsca[l] = {czesc, i};
+    }
+  }
+  std::set<std::string> biblioteki;
+  for (const auto& [folder, cel] : b.folderu) {
+    biblioteki.insert(cel);
+    if (!miejsca.count(cel)) bledy.push_back(cel + " (" + folder + ") is in no layer");
+  }
+  for (const auto& [l, m] : miejsca) {
+    if (!biblioteki.count(l)) bledy.push_back(l + " is in a layer but no folder builds it");
+  }
+  for (const auto& [cel, dalej] : b.laczy) {
+    const auto jego = miejsca.find(cel);
+    if (jego == miejsca.end()) continue;  // (an executable: above everything)
+    for (const std::string& d : dalej) {
+      if (d.find("::") != std::string::npos) continue;  // (a package's: threads, Qt)
+      const auto tamto = miejsca.find(d);
+      if (tamto == miejsca.end()) {
+        bledy.push_back(cel + " links " + d + ", which is in no layer");
+        continue;
+      }
+      const Miejsce& m = jego->second;
+      const Miejsce& n = tamto->second;
+      const bool nizej = n.czesc == m.czesc ? n.warstwa < m.warstwa : n.czesc == "common";
+      if (!nizej) {
+        bledy.push_back(cel + " (" + m.czesc + " layer " + std::to_string(m.warstwa + 1) + ") links " + d + " (" +
+                        n.czesc + " layer " + std::to_string(n.warstwa + 1) + ")");
+      }
+    }
+  }
+  return bledy;
+}
+
+// Each chain of links that comes back to where it started, as "a -> b -> a".
+std::vector<std::string> Cykle(const Budowa& b) {
+  std::map<std::string, int> stan;  // 1 on the current path, 2 done
+  std::vector<std::string> sciezka, cykle;
+  std::function<void(const std::string&)> Odwiedz = [&](const std::string& t) {
+    stan[t] = 1;
+    sciezka.push_back(t);
+    const auto it = b.laczy.find(t);
+    if (it != b.laczy.end()) {
+      for (const std::string& d : it->second) {
+        if (stan[d] == 1) {
+          std::string c;
+          for (auto p = std::find(sciezka.begin(), sciezka.end(), d); p != sciezka.end(); ++p) c += *p + " -> ";
+          cykle.push_back(c + d);
+        } else if (stan[d] == 0) {
+          Odwiedz(d);
+        }
+      }
+    }
+    sciezka.pop_back();
+    stan[t] = 2;
+  };
+  for (const auto& [t, dalej] : b.laczy) {
+    if (stan[t] == 0) Odwiedz(t);
+  }
+  return cykle;
+}
+
+std::string Lista(const std::vector<std::string>& bledy) {
+  std::string t;
+  for (const std::string& l : bledy) t += "  " + l + "\n";
+  return t;
+}
+
+TEST(WarstwyBibliotek, EachLibraryLinksOnlyTheLayersBelowIt) {
+  const fs::path z = Zrodla();
+  ASSERT_TRUE(fs::exists(z / "pelago/app/CMakeLists.txt")) << z;
+  const Budowa b = CzytajBudowe(z);
+  const std::vector<std::string> bledy = BledyWarstw(b);
+  EXPECT_TRUE(bledy.empty()) << Lista(bledy);
+  const std::vector<std::string> cykle = Cykle(b);
+  EXPECT_TRUE(cykle.empty()) << Lista(cykle);
+}
+
+// The checks themselves, on a build that breaks them: a link upwards refused even where the
+// include it serves is stated, a link across the programs, a library outside the layers, a cycle.
+TEST(WarstwyBibliotek, ALinkUpwardsOrRoundIsRefused) {
+  Budowa b;
+  for (const auto& [czesc, warstwy] : kCzesci) {
+    for (size_t i = 0; i < warstwy.size(); ++i) {
+      for (const std::string& l : warstwy[i]) b.folderu[l] = l;
+    }
+  }
+  b.laczy["pelago_road"] = {"pelago_surfaces", "pelago_core", "common_route", "Threads::Threads"};
+  b.laczy["pelago_files"] = {"pelago_road"};
+  b.laczy["Pelago"] = {"pelago_app"};
+  EXPECT_TRUE(BledyWarstw(b).empty()) << Lista(BledyWarstw(b));
+  EXPECT_TRUE(Cykle(b).empty());
+
+  const struct {
+    std::string cel, d, blad;
+  } przypadki[] = {
+      {"pelago_surfaces", "pelago_road", "pelago_surfaces (pelago layer 2) links pelago_road (pelago layer 3)"},
+      {"tarvo2_route", "tarvo2_profile", "tarvo2_route (tarvo2 layer 3) links tarvo2_profile (tarvo2 layer 3)"},
+      {"common_geometry", "pelago_core", "common_geometry (common layer 3) links pelago_core (pelago layer 1)"},
+      {"pelago_road", "tarvo2_core", "pelago_road (pelago layer 3) links tarvo2_core (tarvo2 layer 1)"},
+      {"common_text", "common_runtime", "common_text (common layer 1) links common_runtime (common layer 2)"},
+      {"tarvo2_core", "tarvo2_nowa", "tarvo2_core links tarvo2_nowa, which is in no layer"},
+  };
+  for (const auto& p : przypadki) {
+    Budowa zla = b;
+    zla.laczy[p.cel].insert(p.d);
+    EXPECT_EQ(BledyWarstw(zla), std::vector<std::string>{p.blad}) << p.cel << " -> " << p.d;
+  }
+  Budowa nowa = b;
+  nowa.folderu["pelago/nowa"] = "pelago_nowa";
+  EXPECT_EQ(BledyWarstw(nowa), std::vector<std::string>{"pelago_nowa (pelago/nowa) is in no layer"});
+
+  Budowa kolo = b;
+  kolo.laczy["pelago_core"].insert("pelago_files");
+  EXPECT_EQ(Cykle(kolo), std::vector<std::string>{"pelago_core -> pelago_files -> pelago_road -> pelago_core"});
+}
+
 TEST(WarstwyBibliotek, EveryIncludeIsOfALibraryLinked) {
   const fs::path z = Zrodla();
   ASSERT_TRUE(fs::exists(z / "pelago/app/form1.h")) << z;
   const Budowa b = CzytajBudowe(z);
-  // what the build states keeps the layers: the model below everything else of Pelago, the
-  // window above all of it, the shared code below both programs, neither program over the other
-  for (const auto& [folder, cel] : b.folderu) {
-    for (const std::string& d : b.Domkniecie(cel)) {
-      if (d.find("::") != std::string::npos) continue;  // (a package's: threads, Qt)
-      if (folder.rfind("common/", 0) == 0) EXPECT_EQ(d.rfind("common_", 0), 0u) << folder << " links " << d;
-      if (folder.rfind("pelago/", 0) == 0) EXPECT_NE(d.rfind("tarvo2_", 0), 0u) << folder << " links " << d;
-      if (folder.rfind("tarvo2/", 0) == 0) EXPECT_NE(d.rfind("pelago_", 0), 0u) << folder << " links " << d;
-      if (folder != "pelago/app") EXPECT_NE(d, "pelago_app") << folder;
-      if (folder != "tarvo2/app") EXPECT_NE(d, "tarvo2_app") << folder;
-      if (folder == "pelago/core") EXPECT_TRUE(d == cel || d.rfind("pelago_", 0) != 0) << folder << " links " << d;
-    }
-  }
   ASSERT_EQ(b.Wlasciciel("pelago/surfaces/obl_nmt.h"), "pelago_surfaces");
   ASSERT_EQ(b.Wlasciciel("tarvo2/sections/ui/x.h"), "tarvo2_sections_ui");
   ASSERT_TRUE(b.Domkniecie("pelago_app").count("pelago_core"));
@@ -161,11 +315,7 @@ TEST(WarstwyBibliotek, EveryIncludeIsOfALibraryLinked) {
     }
   }
   EXPECT_GT(plikow, 500u);
-  EXPECT_TRUE(bledy.empty()) << [&] {
-    std::string t;
-    for (const std::string& l : bledy) t += "  " + l + "\n";
-    return t;
-  }();
+  EXPECT_TRUE(bledy.empty()) << Lista(bledy);
 }
 
 }  // namespace

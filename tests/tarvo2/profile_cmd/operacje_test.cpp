@@ -2,7 +2,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <fstream>
 #include <numbers>
 #include <regex>
 #include <string>
@@ -296,9 +295,7 @@ TEST_F(OperacjeTest, ReversalTwiceGivesBackTheSameFile) {
       const std::string odw = "Obwróć Pik = " + txt::FormatFloat("###########0.00", wlNiw.PikKoncowy);
       EXPECT_EQ(Wykonaj("ODW"), odw);
       EXPECT_EQ(Wykonaj("ODW"), odw);
-      const std::string po = projekt::ZbudujProjekt().Tekst();
-      if (po != przed) { std::ofstream("/tmp/odw_a.txt") << przed; std::ofstream("/tmp/odw_b.txt") << po; }
-      EXPECT_EQ(po, przed);
+      EXPECT_EQ(projekt::ZbudujProjekt().Tekst(), przed);
     }
   }
 }
