@@ -3,8 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QTabWidget>
 #include <algorithm>
@@ -12,6 +16,7 @@
 #include <fstream>
 
 #include "common/platform/dialogs.h"
+#include "common/platform/qt/praca_formy.h"
 #include "common/platform/qt/string_grid.h"
 #include "common/platform/recording_canvas.h"
 #include "common/text/numbers.h"
@@ -128,6 +133,57 @@ TEST_F(WczytanieMap, BadFileKeepsTheUnderlayAndSaysWhy) {
   port.AnswerFile((fs::temp_directory_path() / "wczytanie_map_brak.dxf").string());
   f.B_WskazPlik->click();
   EXPECT_EQ(f.LiniePodgladu()[0], " Plik " + (fs::temp_directory_path() / "wczytanie_map_brak.dxf").string() + " nie istnieje!");
+  fs::remove(p);
+}
+
+// While an import runs (its progress shown at once here, as after a second of a large map) a
+// second "Wprowadź dane", "Pokaż obiekty", Esc and closing the window start and end nothing; the
+// one import stores each line of the map once and closes the dialog.
+TEST_F(WczytanieMap, ASecondClickWhileTheImportRunsStartsNothing) {
+  const fs::path p = fs::temp_directory_path() / "wczytanie_map_duzy.dxf";
+  {
+    std::ofstream f(p, std::ios::binary);
+    f << "  0\r\nSECTION\r\n  2\r\nENTITIES\r\n";
+    for (int i = 0; i < 1500; ++i)
+      f << "  0\r\nLINE\r\n  8\r\nMAPA\r\n 10\r\n" << 7500000 + i << ".25\r\n 20\r\n5800000.5\r\n 11\r\n"
+        << 7500000 + i << ".75\r\n 21\r\n" << 5800003 + i % 7 << ".5\r\n";
+    f << "  0\r\nENDSEC\r\n  0\r\nEOF\r\n";
+  }
+  TWczytanieMap f;
+  f.show();
+  f.Praca->PokazPoMs = 0;
+  port.AnswerFile(p.string());
+  f.B_WskazPlik->click();
+  f.E_Warstwa->setText("map");
+  int proby = 0;
+  bool wlaczony = true, postep = false, otwarty = false, pusty = false;
+  QMetaObject::invokeMethod(
+      &f,
+      [&] {
+        ++proby;
+        wlaczony = f.B_Wprowadz->isEnabled();
+        postep = f.PB_Postep->isVisible() && f.L_Postep->isVisible();
+        f.B_Wprowadz->click();
+        f.B_WprowadzClick();
+        f.B_PokazObiektyClick();
+        QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+        QCoreApplication::sendEvent(&f, &esc);
+        f.close();
+        otwarty = f.isVisible();
+        pusty = LiniePodkladu.empty() && f.LiniePodgladu().empty();
+      },
+      Qt::QueuedConnection);
+  f.B_Wprowadz->click();
+  EXPECT_EQ(proby, 1);
+  EXPECT_FALSE(wlaczony);
+  EXPECT_TRUE(postep);
+  EXPECT_TRUE(otwarty);
+  EXPECT_TRUE(pusty);
+  EXPECT_FALSE(f.isVisible());
+  EXPECT_TRUE(f.LiniePodgladu().empty());
+  EXPECT_EQ(LiniePodkladu.size(), 1500u);
+  EXPECT_FALSE(f.PB_Postep->isVisible());
+  EXPECT_TRUE(f.B_Wprowadz->isEnabled());
   fs::remove(p);
 }
 
