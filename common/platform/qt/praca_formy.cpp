@@ -6,7 +6,10 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QProgressBar>
+#include <QTextCursor>
+#include <QTextDocument>
 #include <QWidget>
+#include <algorithm>
 
 namespace plat {
 
@@ -44,7 +47,8 @@ void TPracaFormy::Postep(size_t zrobione, size_t wszystkie) {
     opis_->show();
     pasek_->show();
   }
-  pasek_->setValue(wszystkie ? static_cast<int>(static_cast<double>(zrobione) / static_cast<double>(wszystkie) * 1000.0) : 0);
+  const double u = wszystkie ? static_cast<double>(zrobione) / static_cast<double>(wszystkie) : 0.0;
+  pasek_->setValue(static_cast<int>((etapOd_ + (etapDo_ - etapOd_) * u) * 1000.0));
   QCoreApplication::processEvents();
 }
 
@@ -54,6 +58,7 @@ TPracaFormy::Praca::Praca(TPracaFormy& p) : p_(p) {
   p_.trwa_ = true;
   p_.pokazany_ = false;
   p_.ostatni_ = 0;
+  p_.Etap(0.0, 1.0);
   p_.pasek_->setValue(0);
   for (QWidget* w : p_.blokowane_)
     if (w->isEnabled()) {
@@ -65,22 +70,43 @@ TPracaFormy::Praca::Praca(TPracaFormy& p) : p_(p) {
 
 TPracaFormy::Praca::~Praca() {
   if (!rozpoczeta_) return;
+  // the clicks and keys given while the work held the events reach the form now, while its
+  // controls are still off: none of them starts or closes anything
+  QCoreApplication::processEvents();
   for (QWidget* w : wylaczone_) w->setEnabled(true);
   p_.opis_->hide();
   p_.pasek_->hide();
   p_.trwa_ = false;
 }
 
-void UstawLinie(QPlainTextEdit* pole, const std::vector<std::string>& linie) {
-  size_t n = 0;
-  for (const std::string& l : linie) n += l.size() + 1;
-  std::string t;
-  t.reserve(n);
-  for (size_t i = 0; i < linie.size(); ++i) {
-    if (i) t += '\n';
-    t += linie[i];
+void UstawLinie(QPlainTextEdit* pole, const std::vector<std::string>& linie,
+                const std::function<void(size_t, size_t)>& postep) {
+  constexpr size_t kCzesc = 20000;
+  auto tekst = [&](size_t od, size_t do_) {
+    size_t n = 0;
+    for (size_t i = od; i < do_; ++i) n += linie[i].size() + 1;
+    std::string t;
+    t.reserve(n);
+    for (size_t i = od; i < do_; ++i) {
+      if (i) t += '\n';
+      t += linie[i];
+    }
+    return QString::fromStdString(t);
+  };
+  if (linie.size() <= kCzesc) {
+    pole->setPlainText(tekst(0, linie.size()));
+    return;
   }
-  pole->setPlainText(QString::fromStdString(t));
+  // a read-only pane keeps no undo of its parts
+  pole->document()->setUndoRedoEnabled(false);
+  pole->clear();
+  QTextCursor k(pole->document());
+  for (size_t od = 0; od < linie.size(); od += kCzesc) {
+    const size_t do_ = std::min(linie.size(), od + kCzesc);
+    k.movePosition(QTextCursor::End);
+    k.insertText(tekst(od, do_));
+    if (postep) postep(do_, linie.size());
+  }
 }
 
 }  // namespace plat

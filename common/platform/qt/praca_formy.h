@@ -8,6 +8,7 @@
 #include <QElapsedTimer>
 #include <QObject>
 #include <cstddef>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -28,6 +29,12 @@ class TPracaFormy : public QObject {
   // The progress of the running work (done of all, in any unit); cheap between the reports
   // that reach the screen, so a reader may call it often.
   void Postep(size_t zrobione, size_t wszystkie);
+  // The part of the bar that the reports from now on fill (a work of stages: the reading, then
+  // the preview), as fractions of the whole.
+  void Etap(double od, double doKonca) {
+    etapOd_ = od;
+    etapDo_ = doKonca;
+  }
   // Milliseconds a work runs before its progress is shown and the events processed.
   int PokazPoMs = 1000;
 
@@ -56,12 +63,15 @@ class TPracaFormy : public QObject {
   std::vector<QWidget*> blokowane_;
   bool trwa_ = false;
   bool pokazany_ = false;
+  double etapOd_ = 0.0, etapDo_ = 1.0;
   qint64 ostatni_ = 0;
   QElapsedTimer zegar_;
 };
 
-// A pane's text set at once from its lines (a pane given its lines one by one, the whole text
-// joined again at each, costs the square of their number).
-void UstawLinie(QPlainTextEdit* pole, const std::vector<std::string>& linie);
+// A pane's text made of its lines in one pass (a pane given its lines one by one, the whole text
+// joined again at each, costs the square of their number); a long text goes in in parts of tens
+// of thousands of lines, each reported to `postep` (done, all), so that a form keeps answering.
+void UstawLinie(QPlainTextEdit* pole, const std::vector<std::string>& linie,
+                const std::function<void(size_t, size_t)>& postep = {});
 
 }  // namespace plat

@@ -88,9 +88,12 @@ void TWczytanieMap::Odswiez() {
   if (Przerysuj) Przerysuj();
 }
 
-void TWczytanieMap::Pokaz(const std::vector<std::string>& linie) { plat::UstawLinie(Podglad, linie); }
+void TWczytanieMap::Pokaz(const std::vector<std::string>& linie) {
+  plat::UstawLinie(Podglad, linie, Postep(0.6, 1.0));
+}
 
-dxf::PostepCzytania TWczytanieMap::Postep() {
+dxf::PostepCzytania TWczytanieMap::Postep(double od, double doKonca) {
+  Praca->Etap(od, doKonca);
   return [this](size_t przeczytane, size_t wszystkie) { Praca->Postep(przeczytane, wszystkie); };
 }
 
@@ -159,7 +162,7 @@ void TWczytanieMap::B_PokazWarstwyClick() {
   Podglad->clear();
   std::vector<std::string> w;
   std::string blad;
-  if (!ListaWarstwDXF(windowTitle().toStdString(), w, blad, Postep())) {
+  if (!ListaWarstwDXF(windowTitle().toStdString(), w, blad, Postep(0.0, 0.6))) {
     Pokaz({blad});
     return;
   }
@@ -181,7 +184,7 @@ void TWczytanieMap::B_PokazObiektyClick() {
   std::vector<std::string> linie;
   std::string blad;
   if (!CzytajObiektyDXF(windowTitle().toStdString(), E_Warstwa->text().toStdString(), false, Liczniki, linie,
-                        blad, Postep())) {
+                        blad, Postep(0.0, 0.6))) {
     Pokaz({blad});
     return;
   }
@@ -203,7 +206,7 @@ void TWczytanieMap::B_WprowadzClick() {
   std::string blad;
   // a refused file leaves the map in use as it was
   const bool ok = WprowadzMapeDXF(windowTitle().toStdString(), E_Warstwa->text().toStdString(),
-                                  CB_UsunAktualny->isChecked(), Liczniki, linie, blad, Postep());
+                                  CB_UsunAktualny->isChecked(), Liczniki, linie, blad, Postep(0.0, 0.6));
   WypelnijTabeleWarstw();
   if (!ok) linie = {blad};
   Pokaz(linie);

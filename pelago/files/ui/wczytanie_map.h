@@ -68,7 +68,8 @@ class TWczytanieMap : public QDialog {
   void Pokaz(const std::vector<std::string>& linie);
   bool FiltrDobry();
   void Odswiez();
-  dxf::PostepCzytania Postep();
+  // The progress of a work's stage, filling the bar from `od` to `doKonca`.
+  dxf::PostepCzytania Postep(double od, double doKonca);
 };
 
 }  // namespace pelago

@@ -133,9 +133,12 @@ std::vector<std::string> TWczytanieMap::LiniePodgladu() const {
   return l;
 }
 
-void TWczytanieMap::Pokaz(const std::vector<std::string>& linie) { plat::UstawLinie(Podglad, linie); }
+void TWczytanieMap::Pokaz(const std::vector<std::string>& linie) {
+  plat::UstawLinie(Podglad, linie, Postep(0.6, 1.0));
+}
 
-dxf::PostepCzytania TWczytanieMap::Postep() {
+dxf::PostepCzytania TWczytanieMap::Postep(double od, double doKonca) {
+  Praca->Etap(od, doKonca);
   return [this](size_t przeczytane, size_t wszystkie) { Praca->Postep(przeczytane, wszystkie); };
 }
 
@@ -197,7 +200,7 @@ void TWczytanieMap::B_PokazWarstwyClick() {
   if (!praca.Rozpoczeta()) return;
   Podglad->clear();
   const std::string plik = Plik();
-  const TWynikCzytaniaPodkladu w = CzytajWarstwyDXF(plik, Postep());
+  const TWynikCzytaniaPodkladu w = CzytajWarstwyDXF(plik, Postep(0.0, 0.6));
   if (w.Zablokowany) {
     plat::Questions().AskYesNo(" Plik " + plik + " zablokowany.\r\n" + kZablokowany, "");
     return;
@@ -220,7 +223,8 @@ void TWczytanieMap::B_PokazObiektyClick() {
   if (!praca.Rozpoczeta()) return;
   Podglad->clear();
   if (!FiltrPoprawny()) return;
-  const TWynikCzytaniaPodkladu w = CzytajMapeDXF(Plik(), E_Warstwa->text().toStdString(), nullptr, true, Postep());
+  const TWynikCzytaniaPodkladu w =
+      CzytajMapeDXF(Plik(), E_Warstwa->text().toStdString(), nullptr, true, Postep(0.0, 0.6));
   if (!w.Ok) {
     Pokaz({w.Blad, w.Przyczyna});
     return;
@@ -237,7 +241,7 @@ void TWczytanieMap::B_WprowadzClick() {
     Podglad->clear();
     if (!FiltrPoprawny()) return;
     const TWynikCzytaniaPodkladu w =
-        WczytajPodkladDXF(Plik(), E_Warstwa->text().toStdString(), CB_UsunAktualny->isChecked(), Postep());
+        WczytajPodkladDXF(Plik(), E_Warstwa->text().toStdString(), CB_UsunAktualny->isChecked(), Postep(0.0, 1.0));
     if (!w.Ok) {
       // the underlay is kept as it was; the dialog stays open to say why
       Pokaz({w.Blad, w.Przyczyna});
