@@ -1,8 +1,6 @@
 // The underlay-map form driven through its controls.
 #include <gtest/gtest.h>
 
-#include <QCoreApplication>
-#include <QKeyEvent>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -11,6 +9,7 @@
 #include "common/platform/dialogs.h"
 #include "pelago/core/zmienne_prog.h"
 #include "pelago/files/ui/wczytanie_map.h"
+#include "tests/support/praca_formy_mapy.h"
 
 namespace pelago {
 namespace {
@@ -191,27 +190,13 @@ TEST(WczytanieMapForm, ImportsASurveyMapOncePerClickWithOnePreviewLinePerEntity)
   port.AnswerFile(p.string());
   m.B_WskazPlik->click();
   m.E_Warstwa->setText("mapa_");
-  // what the user does while the import runs, once
-  int proby = 0;
-  bool wlaczony = true, postepWidoczny = false;
-  QMetaObject::invokeMethod(
-      &m,
-      [&] {
-        ++proby;
-        wlaczony = m.B_Wprowadz->isEnabled();
-        postepWidoczny = m.PB_Postep->isVisible() && m.L_Postep->isVisible();
-        m.B_Wprowadz->click();
-        m.B_WprowadzClick();
-        m.B_PokazObiektyClick();
-        QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
-        QCoreApplication::sendEvent(&m, &esc);
-        m.close();
-      },
-      Qt::QueuedConnection);
+  drogi_test::TProbyWTrakcie proby;
+  drogi_test::ProbujWTrakcieCzytania(m, proby);
   m.B_Wprowadz->click();
-  EXPECT_EQ(proby, 1);
-  EXPECT_FALSE(wlaczony);
-  EXPECT_TRUE(postepWidoczny);
+  EXPECT_EQ(proby.proby, 1);
+  EXPECT_FALSE(proby.wlaczony);
+  EXPECT_TRUE(proby.postep);
+  EXPECT_TRUE(proby.otwarty);
   EXPECT_EQ(m.L_Postep->text().toStdString(), "Wczytywanie mapy - Proszę czekać!");
   EXPECT_TRUE(m.isVisible());
   EXPECT_FALSE(m.PB_Postep->isVisible());

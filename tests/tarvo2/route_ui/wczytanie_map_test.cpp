@@ -3,9 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
-#include <QCoreApplication>
-#include <QKeyEvent>
-#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QProgressBar>
@@ -26,6 +23,7 @@
 #include "tarvo2/route/plan_ekran.h"
 #include "tarvo2/route/plan_opisy.h"
 #include "tarvo2/route/ui/wczytanie_map.h"
+#include "tests/support/praca_formy_mapy.h"
 
 namespace tarvo2 {
 namespace {
@@ -155,29 +153,14 @@ TEST_F(WczytanieMap, ASecondClickWhileTheImportRunsStartsNothing) {
   port.AnswerFile(p.string());
   f.B_WskazPlik->click();
   f.E_Warstwa->setText("map");
-  int proby = 0;
-  bool wlaczony = true, postep = false, otwarty = false, pusty = false;
-  QMetaObject::invokeMethod(
-      &f,
-      [&] {
-        ++proby;
-        wlaczony = f.B_Wprowadz->isEnabled();
-        postep = f.PB_Postep->isVisible() && f.L_Postep->isVisible();
-        f.B_Wprowadz->click();
-        f.B_WprowadzClick();
-        f.B_PokazObiektyClick();
-        QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
-        QCoreApplication::sendEvent(&f, &esc);
-        f.close();
-        otwarty = f.isVisible();
-        pusty = LiniePodkladu.empty() && f.LiniePodgladu().empty();
-      },
-      Qt::QueuedConnection);
+  drogi_test::TProbyWTrakcie proby;
+  bool pusty = false;  // nothing stored, nothing listed while the import runs
+  drogi_test::ProbujWTrakcieCzytania(f, proby, [&] { pusty = LiniePodkladu.empty() && f.LiniePodgladu().empty(); });
   f.B_Wprowadz->click();
-  EXPECT_EQ(proby, 1);
-  EXPECT_FALSE(wlaczony);
-  EXPECT_TRUE(postep);
-  EXPECT_TRUE(otwarty);
+  EXPECT_EQ(proby.proby, 1);
+  EXPECT_FALSE(proby.wlaczony);
+  EXPECT_TRUE(proby.postep);
+  EXPECT_TRUE(proby.otwarty);
   EXPECT_TRUE(pusty);
   EXPECT_FALSE(f.isVisible());
   EXPECT_TRUE(f.LiniePodgladu().empty());
