@@ -22,8 +22,20 @@ std::vector<std::string> Linie(const QPlainTextEdit* e) {
   return w;
 }
 
-TEST(WczytanieMapForm, ReadsTheLayersOfAFileAndSetsTheirLook) {
-  ZmienneProg.NowyModel();
+// The form over a fresh model, its main-view redraws counted.
+class WczytanieMapForm : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ZmienneProg.NowyModel();
+    m.Przerysuj = [this] { ++przerysowania; };
+  }
+  plat::ScriptedQuestionPort port;
+  plat::QuestionPortGuard g{port};
+  TWczytanieMap m;
+  int przerysowania = 0;
+};
+
+TEST_F(WczytanieMapForm, ReadsTheLayersOfAFileAndSetsTheirLook) {
   const fs::path p = fs::temp_directory_path() / "mapa_formy.dxf";
   {
     std::ofstream f(p, std::ios::binary);
@@ -33,11 +45,6 @@ TEST(WczytanieMapForm, ReadsTheLayersOfAFileAndSetsTheirLook) {
                           "90", "0", "ENDSEC", "0", "EOF"})
       f << w << "\r\n";
   }
-  plat::ScriptedQuestionPort port;
-  plat::QuestionPortGuard g(port);
-  TWczytanieMap m;
-  int przerysowania = 0;
-  m.Przerysuj = [&] { ++przerysowania; };
   m.FormShow();
   EXPECT_EQ(m.Strony->currentWidget(), m.PlikDxf);
   port.AnswerFile(p.string());
@@ -91,8 +98,7 @@ TEST(WczytanieMapForm, ReadsTheLayersOfAFileAndSetsTheirLook) {
 
 // A file the map cannot be read from: each button says which file, which line and why, and
 // "Wprowadź dane" with "Usuń aktualny podklad" leaves the map in use as it was.
-TEST(WczytanieMapForm, ARefusedFileSaysWhyAndTheMapInUseStays) {
-  ZmienneProg.NowyModel();
+TEST_F(WczytanieMapForm, ARefusedFileSaysWhyAndTheMapInUseStays) {
   WarstwaPodkladu = {{"Budynki", 0x0000FF, 1}};
   LiniaPodkladu = {{10.0, 20.0, 30.0, 40.0, 0}};
   LukPodkladu = {{50.0, 60.0, 5.0, 0.5, 1.25, 0}};
@@ -107,9 +113,6 @@ TEST(WczytanieMapForm, ARefusedFileSaysWhyAndTheMapInUseStays) {
                           "3", "21", "x4"})
       f << w << "\r\n";
   }
-  plat::ScriptedQuestionPort port;
-  plat::QuestionPortGuard g(port);
-  TWczytanieMap m;
   m.FormShow();
   m.E_Warstwa->setText("no");
   m.CB_UsunAktualny->setChecked(true);
@@ -142,8 +145,7 @@ TEST(WczytanieMapForm, ARefusedFileSaysWhyAndTheMapInUseStays) {
 // A survey map of a few thousand lines through "Wprowadź dane": one preview line per entity, the
 // map holds each line once, and while the import runs (its progress shown at once here) a
 // second click, "Pokaż obiekty", Esc and closing the window start and end nothing.
-TEST(WczytanieMapForm, ImportsASurveyMapOncePerClickWithOnePreviewLinePerEntity) {
-  ZmienneProg.NowyModel();
+TEST_F(WczytanieMapForm, ImportsASurveyMapOncePerClickWithOnePreviewLinePerEntity) {
   const fs::path p = fs::temp_directory_path() / "mapa_formy_pomiar.dxf";
   constexpr int kLinie = 3000, kPowtorki = 30;
   std::vector<std::string> oczekiwane;  // the preview, line by line
@@ -180,11 +182,6 @@ TEST(WczytanieMapForm, ImportsASurveyMapOncePerClickWithOnePreviewLinePerEntity)
     t += "0\r\nENDSEC\r\n0\r\nEOF\r\n";
     std::ofstream(p, std::ios::binary) << t;
   }
-  plat::ScriptedQuestionPort port;
-  plat::QuestionPortGuard g(port);
-  TWczytanieMap m;
-  int przerysowania = 0;
-  m.Przerysuj = [&] { ++przerysowania; };
   m.show();
   m.Praca->PokazPoMs = 0;  // the progress at the first report, as after a second of a larger map
   port.AnswerFile(p.string());
