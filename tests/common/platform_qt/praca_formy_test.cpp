@@ -43,7 +43,9 @@ TEST(PracaFormy, OneWorkAtATimeItsControlsOffAndItsProgressAfterTheDelay) {
       praca.Etap(0.6, 1.0);
       praca.Postep(1, 2);
       EXPECT_EQ(pasek->isVisible(), p.widoczny) << p.pokazPoMs;
-      if (p.widoczny) EXPECT_EQ(pasek->value(), 800);
+      if (p.widoczny) {
+        EXPECT_EQ(pasek->value(), 800);
+      }
       okno.close();  // closing waits for the work
       EXPECT_TRUE(okno.isVisible());
     }
