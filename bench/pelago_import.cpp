@@ -16,6 +16,7 @@
 #include <string>
 #include <thread>
 
+#include "bench/support/aplikacja.h"
 #include "common/files/linie_danych.h"
 #include "common/platform/dialogs.h"
 #include "pelago/core/zmienne.h"
@@ -31,15 +32,7 @@ using namespace pelago;
 
 constexpr int kCiagi = 1000, kNaCiag = 1000;
 
-void Aplikacja() {
-  static QApplication* app = nullptr;  // kept to the end of the process
-  if (app != nullptr) return;
-  setenv("QT_QPA_PLATFORM", "offscreen", 0);
-  static int argc = 1;
-  static char nazwa[] = "bench_pelago_import";
-  static char* argv[] = {nazwa, nullptr};
-  app = new QApplication(argc, argv);
-}
+void Aplikacja() { bench::AplikacjaOffscreen("bench_pelago_import"); }
 
 // The survey: "nr easting northing level" with three decimals, CR LF, absolute coordinates.
 const std::string& Pomiar() {

@@ -59,6 +59,10 @@ bool CzytnikParDXF::Nastepna() {
   Kod = k;
   if (!Linia(Wartosc)) Wartosc.clear();  // a code on the last line: an empty value
   if (KoniecSekcji(Kod, Wartosc)) sekcjaZamknieta_ = true;
+  if (--doPostepu_ == 0) {
+    doPostepu_ = kParyPostepu;
+    if (postep_) postep_(poz_ < bajty_.size() ? poz_ : bajty_.size(), bajty_.size());
+  }
   return true;
 }
 
@@ -75,7 +79,12 @@ std::string CzytnikParDXF::PowodZlegoKodu() const {
   return "\"" + txt::Excerpt(txt::Cp1250ToUtf8(zlyKod_)) + "\" nie jest prawidłowym kodem grupy.";
 }
 
-bool LiczbaDXF(std::string_view wartosc, double& v) { return txt::TryStrToFloat(wartosc, v); }
+bool LiczbaDXF(std::string_view wartosc, double& v) {
+  // the usual shape straight from the bytes (a survey map holds millions), the rest as typed
+  const char* koniec = wartosc.data() + wartosc.size();
+  if (!wartosc.empty() && txt::ParseSimpleDecimal(wartosc.data(), koniec, v) == koniec) return true;
+  return txt::TryStrToFloat(wartosc, v);
+}
 
 std::string PowodOdrzuceniaDXF(std::string_view bajty) {
   // a drawing has no header line of its own: any first line may begin it

@@ -4,12 +4,17 @@
 // bytes for the caller to convert. The whole file is read at once; nothing throws.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace dxf {
+
+// The progress of a long reading: the bytes read so far and the file's size.
+using PostepCzytania = std::function<void(size_t przeczytane, size_t wszystkie)>;
 
 class CzytnikParDXF {
  public:
@@ -25,6 +30,8 @@ class CzytnikParDXF {
   // Whether a pair 0 / "ENDSEC" (or 0 / "EOF") was read since the value Szukaj found last: the
   // section it began was closed, so a file that ends before has been cut short.
   bool SekcjaZamknieta() const { return sekcjaZamknieta_; }
+  // Reported every few thousand pairs read (a form shows it and keeps its window answering).
+  void UstawPostep(PostepCzytania postep) { postep_ = std::move(postep); }
 
   int32_t Kod = 0;
   std::string Wartosc;
@@ -45,6 +52,9 @@ class CzytnikParDXF {
   std::string blad_;
   std::string zlyKod_;
   bool sekcjaZamknieta_ = false;
+  PostepCzytania postep_;
+  uint32_t doPostepu_ = kParyPostepu;
+  static constexpr uint32_t kParyPostepu = 8192;
 };
 
 // Whether a pair ends a section or the drawing (0 / "ENDSEC", 0 / "EOF"): after ENTITIES, a file

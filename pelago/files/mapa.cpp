@@ -2,11 +2,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <unordered_map>
 
 #include "common/dxf/czytnik_par.h"
 #include "common/files/linie_danych.h"
+#include "common/geometry/indeks_punktow.h"
 #include "common/text/cp1250.h"
+#include "common/text/fixed_decimals.h"
 #include "common/text/numbers.h"
 #include "common/text/strings.h"
 #include "common/text/teksty.h"
@@ -23,7 +26,8 @@ double MapaPrzesY = 0.0;
 
 namespace {
 
-bool Blisko(double a, double b) { return std::fabs(a - b) <= 0.01; }
+constexpr double kTolerancja = 0.01;
+bool Blisko(double a, double b) { return std::fabs(a - b) <= kTolerancja; }
 
 // ASCII capitals (Polish letters stay as they are).
 std::string Duze(std::string s) {
@@ -32,7 +36,12 @@ std::string Duze(std::string s) {
   return s;
 }
 
-std::string F3(double v) { return txt::FormatFloat("0.000", v); }
+// FormatFloat("0.000"), most values without building their digits.
+std::string F3(double v) {
+  char b[32];
+  if (const size_t n = txt::FormatFixedDecimalsFast(v, 3, b)) return std::string(b, n);
+  return txt::FormatFloat("0.000", v);
+}
 
 // The reading of one DXF file: its pairs and the reason a reading stops, worded as the other
 // readers of the program word theirs ("Plik <path>, linia <n>: <reason>").
@@ -77,7 +86,7 @@ struct CzytanieDXF {
 
 // One entity: the pairs up to the next code 0 (left current for the caller).
 struct Encja {
-  std::string warstwa;
+  std::string warstwa;  // as the file spells it (windows-1250)
   double v[6] = {0, 0, 0, 0, 0, 0};  // 10, 20, 11|40, 21|50, 51
   bool ok = true;
 };
@@ -96,7 +105,7 @@ bool CzytajEncje(CzytanieDXF& cz, bool luk, Encja& e, bool& koniec) {
     if (c.Kod == 0) return true;
     int i = -1;
     switch (c.Kod) {
-      case 8: e.warstwa = txt::Cp1250ToUtf8(c.Wartosc); break;
+      case 8: e.warstwa = c.Wartosc; break;
       case 10: i = 0; break;
       case 20: i = 1; break;
       case 11: i = luk ? -1 : 2; break;
@@ -109,6 +118,94 @@ bool CzytajEncje(CzytanieDXF& cz, bool luk, Encja& e, bool& koniec) {
     if (i >= 0 && !cz.Liczba(e.v[i])) return false;
   }
 }
+
+// A line or arc in DXF coordinates moved into the model's; whether a stored one repeats it.
+TMapaLinia LiniaModelu(double x1, double y1, double x2, double y2, int32_t warstwa) {
+  const double dx = DaneUstawieniaTrasy.PrzesX2, dy = DaneUstawieniaTrasy.PrzesY2;
+  return TMapaLinia{x1 - dx, y1 - dy, x2 - dx, y2 - dy, warstwa};
+}
+TMapaLuk LukModelu(double xs, double ys, double r, double katPocz, double katKon, int32_t warstwa) {
+  return TMapaLuk{xs - DaneUstawieniaTrasy.PrzesX2, ys - DaneUstawieniaTrasy.PrzesY2, r, katPocz, katKon, warstwa};
+}
+bool Powtarza(const TMapaLinia& m, const TMapaLinia& l) {
+  const bool tak = Blisko(m.X1, l.X1) && Blisko(m.Y1, l.Y1) && Blisko(m.X2, l.X2) && Blisko(m.Y2, l.Y2);
+  const bool odwr = Blisko(m.X1, l.X2) && Blisko(m.Y1, l.Y2) && Blisko(m.X2, l.X1) && Blisko(m.Y2, l.Y1);
+  return tak || odwr;
+}
+bool Powtarza(const TMapaLuk& m, const TMapaLuk& l) {
+  return Blisko(m.XS, l.XS) && Blisko(m.YS, l.YS) && Blisko(m.R, l.R);
+}
+void Wpis(TWynikWpisu& w, bool dodany) {
+  w.Ok = dodany ? 1 : 0;
+  w.Komunikat = dodany ? "" : "Powtórka";
+}
+
+// The repeat check of a reading that adds: the map's lines by their starts and its arcs by their
+// centres in cells ten times the tolerance wide, so that a new line or arc is compared with the
+// few stored near it, not with the whole map; it finds the repeats a comparison with every one
+// does (a repeat's start lies near the new line's start, or, reversed, near its end).
+class PowtorkiMapy {
+ public:
+  PowtorkiMapy() {
+    poczatki_.Rezerwuj(LiniaPodkladu.size());
+    for (const TMapaLinia& l : LiniaPodkladu) poczatki_.Dodaj(l.X1, l.Y1);
+    for (const TMapaLuk& l : LukPodkladu) srodki_.Dodaj(l.XS, l.YS);
+  }
+  bool DodajLinie(const TMapaLinia& l) {
+    const auto powtarza = [&](int32_t i) { return Powtarza(LiniaPodkladu[static_cast<size_t>(i)], l); };
+    if (poczatki_.Sasiedzi(l.X1, l.Y1, kTolerancja, powtarza) || poczatki_.Sasiedzi(l.X2, l.Y2, kTolerancja, powtarza))
+      return false;
+    LiniaPodkladu.push_back(l);
+    poczatki_.Dodaj(l.X1, l.Y1);
+    return true;
+  }
+  bool DodajLuk(const TMapaLuk& l) {
+    if (srodki_.Sasiedzi(l.XS, l.YS, kTolerancja, [&](int32_t i) { return Powtarza(LukPodkladu[static_cast<size_t>(i)], l); }))
+      return false;
+    LukPodkladu.push_back(l);
+    srodki_.Dodaj(l.XS, l.YS);
+    return true;
+  }
+
+ private:
+  geo::TIndeksPunktow poczatki_{10 * kTolerancja}, srodki_{10 * kTolerancja};
+};
+
+// The layers a reading meets, each worked out once: a survey map names the same few layers in
+// thousands of entities.
+class WarstwyCzytania {
+ public:
+  struct Opis {
+    std::string nazwa;   // UTF-8
+    std::string wPodgladzie;
+    bool pasuje = false;
+    int32_t indeks = -1;  // in the map's layer table, once an entity of it was added
+  };
+  explicit WarstwyCzytania(const std::string& filtr) : filtr_(Duze(filtr)) {}
+  Opis& operator[](const std::string& surowa) {
+    if (ostatnia_ && surowa == ostatniaSurowa_) return *ostatnia_;
+    auto [it, nowa] = znane_.try_emplace(surowa);
+    Opis& o = it->second;
+    if (nowa) {
+      o.nazwa = txt::Cp1250ToUtf8(surowa);
+      o.wPodgladzie = txt::Excerpt(o.nazwa);
+      o.pasuje = Duze(o.nazwa).find(filtr_) != std::string::npos;
+    }
+    ostatniaSurowa_ = surowa;
+    ostatnia_ = &o;
+    return o;
+  }
+  static int32_t Indeks(Opis& o) {
+    if (o.indeks < 0) o.indeks = IndeksWarstwy(o.nazwa, 0x808080);
+    return o.indeks;
+  }
+
+ private:
+  std::string filtr_;
+  std::unordered_map<std::string, Opis> znane_;
+  std::string ostatniaSurowa_;
+  Opis* ostatnia_ = nullptr;
+};
 
 // The map as it stands, put back when a reading that adds to it is refused.
 struct KopiaMapy {
@@ -124,8 +221,7 @@ struct KopiaMapy {
 
 // The reading of CzytajObiektyDXF, without putting the map back.
 bool CzytajObiekty(const std::string& sciezka, const std::string& filtr, bool dodaj, TLicznikiMapy& n,
-                   std::vector<std::string>& podglad, std::string& blad) {
-  const std::string f = Duze(filtr);
+                   std::vector<std::string>& podglad, std::string& blad, const dxf::PostepCzytania& postep) {
   CzytanieDXF cz;
   auto wynik = [&](bool ok) {
     blad = cz.blad;
@@ -133,12 +229,16 @@ bool CzytajObiekty(const std::string& sciezka, const std::string& filtr, bool do
   };
   if (!cz.Otworz(sciezka)) return wynik(false);
   dxf::CzytnikParDXF& c = cz.c;
+  c.UstawPostep(postep);
   if (!c.Szukaj("ENTITIES")) {
     if (!cz.Koniec()) return wynik(false);
     // a file without the section holds no drawing: the preview counts nothing, and an import
     // that would put nothing in place of the map is refused
     return wynik(!dodaj || cz.Blad(1, files::PowodPlikuBezDanych("sekcji ENTITIES", "DXF")));
   }
+  WarstwyCzytania warstwy(filtr);
+  std::optional<PowtorkiMapy> powtorki;
+  if (dodaj) powtorki.emplace();
   bool koniec = !c.Nastepna();
   while (!koniec) {
     if (c.Kod != 0 || (c.Wartosc != "LINE" && c.Wartosc != "ARC")) {
@@ -148,25 +248,21 @@ bool CzytajObiekty(const std::string& sciezka, const std::string& filtr, bool do
     const bool luk = c.Wartosc == "ARC";
     Encja e;
     if (!CzytajEncje(cz, luk, e, koniec)) return wynik(false);
-    if (Duze(e.warstwa).find(f) == std::string::npos) continue;
-    TWynikWpisu w;
+    WarstwyCzytania::Opis& w = warstwy[e.warstwa];
+    if (!w.pasuje) continue;
     if (!luk) {
-      podglad.push_back("LINIA (" + txt::Excerpt(e.warstwa) + ") X1= " + F3(e.v[0]) + " Y1= " + F3(e.v[1]) +
+      podglad.push_back("LINIA (" + w.wPodgladzie + ") X1= " + F3(e.v[0]) + " Y1= " + F3(e.v[1]) +
                         " X2= " + F3(e.v[2]) + " Y2= " + F3(e.v[3]));
       ++n.LinieListowane;
-      if (dodaj) {
-        DodajLinieMapy(e.v[0], e.v[1], e.v[2], e.v[3], IndeksWarstwy(e.warstwa, 0x808080), w);
-        if (w.Ok) ++n.LinieDodane;
-      }
+      if (dodaj && powtorki->DodajLinie(LiniaModelu(e.v[0], e.v[1], e.v[2], e.v[3], WarstwyCzytania::Indeks(w))))
+        ++n.LinieDodane;
     } else {
       const double ap = e.v[3] * 3.141592654 / 180.0, ak = e.v[4] * 3.141592654 / 180.0;
-      podglad.push_back("ŁUK   (" + txt::Excerpt(e.warstwa) + ") X= " + F3(e.v[0]) + " Y= " + F3(e.v[1]) +
+      podglad.push_back("ŁUK   (" + w.wPodgladzie + ") X= " + F3(e.v[0]) + " Y= " + F3(e.v[1]) +
                         " R= " + F3(e.v[2]) + " Ap= " + F3(ap) + " Ak= " + F3(ak));
       ++n.LukiListowane;
-      if (dodaj) {
-        DodajLukMapy(e.v[0], e.v[1], e.v[2], ap, ak, IndeksWarstwy(e.warstwa, 0x808080), w);
-        if (w.Ok) ++n.LukiDodane;
-      }
+      if (dodaj && powtorki->DodajLuk(LukModelu(e.v[0], e.v[1], e.v[2], ap, ak, WarstwyCzytania::Indeks(w))))
+        ++n.LukiDodane;
     }
   }
   if (!cz.Koniec()) return wynik(false);
@@ -184,62 +280,49 @@ int32_t IndeksWarstwy(const std::string& nazwa, plat::TColor kolor) {
 }
 
 void DodajLinieMapy(double x1, double y1, double x2, double y2, int32_t warstwa, TWynikWpisu& w) {
-  const double dx = DaneUstawieniaTrasy.PrzesX2, dy = DaneUstawieniaTrasy.PrzesY2;
-  TMapaLinia l{x1 - dx, y1 - dy, x2 - dx, y2 - dy, warstwa};
-  for (const TMapaLinia& m : LiniaPodkladu) {
-    const bool tak = Blisko(m.X1, l.X1) && Blisko(m.Y1, l.Y1) && Blisko(m.X2, l.X2) && Blisko(m.Y2, l.Y2);
-    const bool odwr = Blisko(m.X1, l.X2) && Blisko(m.Y1, l.Y2) && Blisko(m.X2, l.X1) && Blisko(m.Y2, l.Y1);
-    if (tak || odwr) {
-      w.Ok = 0;
-      w.Komunikat = "Powtórka";
-      return;
-    }
-  }
-  LiniaPodkladu.push_back(l);
-  w.Ok = 1;
-  w.Komunikat.clear();
+  const TMapaLinia l = LiniaModelu(x1, y1, x2, y2, warstwa);
+  const bool powtorka =
+      std::any_of(LiniaPodkladu.begin(), LiniaPodkladu.end(), [&](const TMapaLinia& m) { return Powtarza(m, l); });
+  if (!powtorka) LiniaPodkladu.push_back(l);
+  Wpis(w, !powtorka);
 }
 
 void DodajLukMapy(double xs, double ys, double r, double katPocz, double katKon, int32_t warstwa,
                   TWynikWpisu& w) {
-  TMapaLuk l{xs - DaneUstawieniaTrasy.PrzesX2, ys - DaneUstawieniaTrasy.PrzesY2, r, katPocz, katKon,
-             warstwa};
-  for (const TMapaLuk& m : LukPodkladu) {
-    if (Blisko(m.XS, l.XS) && Blisko(m.YS, l.YS) && Blisko(m.R, l.R)) {
-      w.Ok = 0;
-      w.Komunikat = "Powtórka";
-      return;
-    }
-  }
-  LukPodkladu.push_back(l);
-  w.Ok = 1;
-  w.Komunikat.clear();
+  const TMapaLuk l = LukModelu(xs, ys, r, katPocz, katKon, warstwa);
+  const bool powtorka =
+      std::any_of(LukPodkladu.begin(), LukPodkladu.end(), [&](const TMapaLuk& m) { return Powtarza(m, l); });
+  if (!powtorka) LukPodkladu.push_back(l);
+  Wpis(w, !powtorka);
 }
 
 bool CzytajObiektyDXF(const std::string& sciezka, const std::string& filtr, bool dodaj,
-                      TLicznikiMapy& n, std::vector<std::string>& podglad, std::string& blad) {
-  if (!dodaj) return CzytajObiekty(sciezka, filtr, false, n, podglad, blad);
+                      TLicznikiMapy& n, std::vector<std::string>& podglad, std::string& blad,
+                      const dxf::PostepCzytania& postep) {
+  if (!dodaj) return CzytajObiekty(sciezka, filtr, false, n, podglad, blad, postep);
   KopiaMapy kopia;
-  if (CzytajObiekty(sciezka, filtr, true, n, podglad, blad)) return true;
+  if (CzytajObiekty(sciezka, filtr, true, n, podglad, blad, postep)) return true;
   kopia.Przywroc();
   n.LinieDodane = n.LukiDodane = 0;
   return false;
 }
 
 bool WprowadzMapeDXF(const std::string& sciezka, const std::string& filtr, bool usunAktualny,
-                     TLicznikiMapy& n, std::vector<std::string>& podglad, std::string& blad) {
+                     TLicznikiMapy& n, std::vector<std::string>& podglad, std::string& blad,
+                     const dxf::PostepCzytania& postep) {
   KopiaMapy kopia;
   if (usunAktualny) {
     LiniaPodkladu.clear();
     LukPodkladu.clear();
   }
-  if (CzytajObiekty(sciezka, filtr, true, n, podglad, blad)) return true;
+  if (CzytajObiekty(sciezka, filtr, true, n, podglad, blad, postep)) return true;
   kopia.Przywroc();
   n.LinieDodane = n.LukiDodane = 0;
   return false;
 }
 
-bool ListaWarstwDXF(const std::string& sciezka, std::vector<std::string>& podglad, std::string& blad) {
+bool ListaWarstwDXF(const std::string& sciezka, std::vector<std::string>& podglad, std::string& blad,
+                    const dxf::PostepCzytania& postep) {
   podglad.clear();
   CzytanieDXF cz;
   auto wynik = [&](bool ok) {
@@ -249,6 +332,7 @@ bool ListaWarstwDXF(const std::string& sciezka, std::vector<std::string>& podgla
   };
   if (!cz.Otworz(sciezka)) return wynik(false);
   dxf::CzytnikParDXF& c = cz.c;
+  c.UstawPostep(postep);
   if (!c.Szukaj("ENTITIES")) return wynik(cz.Koniec());
   while (c.Nastepna()) {
     if (c.Kod != 100 || c.Wartosc != "AcDbEntity") continue;

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "common/dxf/czytnik_par.h"
 #include "common/platform/color.h"
 #include "pelago/core/nmt_typy.h"
 #include "pelago/core/zmienne.h"
@@ -44,15 +45,20 @@ inline constexpr const char* kBladSciezkiMapy = "Błąd! Sprawdz czy ścieżka d
 // file, otherwise "Plik <path>, linia <n>: <reason>" (an empty, UTF-16 or binary file on its line
 // 1, an unreadable group code or number on its line, a file that ends inside an entity on its
 // last line), as the program's other readers word theirs.
-// A refused file adds nothing: the map stays as it was.
+// A refused file adds nothing: the map stays as it was. The repeats are found through cells of
+// the stored lines and arcs, so a map of a hundred thousand lines reads in linear time. `postep`
+// hears of the bytes read every few thousand pairs.
 bool CzytajObiektyDXF(const std::string& sciezka, const std::string& filtr, bool dodaj,
-                      TLicznikiMapy& liczniki, std::vector<std::string>& podglad, std::string& blad);
+                      TLicznikiMapy& liczniki, std::vector<std::string>& podglad, std::string& blad,
+                      const dxf::PostepCzytania& postep = {});
 // "Wprowadź dane": the same with adding, the map's lines and arcs taken away first with
 // `usunAktualny` (the layers stay); a refused file leaves the map as it was.
 bool WprowadzMapeDXF(const std::string& sciezka, const std::string& filtr, bool usunAktualny,
-                     TLicznikiMapy& liczniki, std::vector<std::string>& podglad, std::string& blad);
+                     TLicznikiMapy& liczniki, std::vector<std::string>& podglad, std::string& blad,
+                     const dxf::PostepCzytania& postep = {});
 // The layer names of the entities (each once, in order of appearance). False as above.
-bool ListaWarstwDXF(const std::string& sciezka, std::vector<std::string>& podglad, std::string& blad);
+bool ListaWarstwDXF(const std::string& sciezka, std::vector<std::string>& podglad, std::string& blad,
+                    const dxf::PostepCzytania& postep = {});
 
 // Map lines whose two ends lie within the tolerance of two different NMT points: previewed
 // (LiniaPodglad) or, with `dodaj`, added as break lines; the message.

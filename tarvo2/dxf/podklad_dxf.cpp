@@ -19,37 +19,10 @@ namespace {
 
 // The repeat tolerance: the single-precision 0.01, compared strictly.
 const double kTolerancja = static_cast<double>(0.01f);
-// Cells of the repeat index: wider than the tolerance, so a repeat lies in one of the nine
-// cells around a point.
-constexpr double kKomorka = 0.02;
-
-int64_t Komorka(double v) {
-  const double k = std::floor(v / kKomorka);
-  if (k > 4.0e18) return static_cast<int64_t>(4.0e18);
-  if (k < -4.0e18) return static_cast<int64_t>(-4.0e18);
-  return static_cast<int64_t>(k);
-}
-
-uint64_t Klucz(int64_t ix, int64_t iy) {
-  return static_cast<uint64_t>(ix) * 0x9E3779B97F4A7C15ull ^ (static_cast<uint64_t>(iy) + 0x632BE59BD9B4E019ull);
-}
+// Cells of the repeat index: ten times the tolerance, so that a question mostly looks into one.
+constexpr double kKomorka = 0.1;
 
 bool Blisko(double a, double b) { return std::fabs(a - b) < kTolerancja; }
-
-// Walks the chains of the nine cells around (x, y); stops when f returns true.
-template <typename F>
-bool Sasiedzi(const std::unordered_map<uint64_t, int32_t>& glowy, const std::vector<int32_t>& nast,
-              double x, double y, F f) {
-  const int64_t cx = Komorka(x), cy = Komorka(y);
-  for (int64_t dx = -1; dx <= 1; ++dx)
-    for (int64_t dy = -1; dy <= 1; ++dy) {
-      const auto it = glowy.find(Klucz(cx + dx, cy + dy));
-      if (it == glowy.end()) continue;
-      for (int32_t i = it->second; i >= 0; i = nast[static_cast<size_t>(i)])
-        if (f(i)) return true;
-    }
-  return false;
-}
 
 TWynikWpisu Powtorka() {
   TWynikWpisu w;
@@ -83,25 +56,11 @@ int32_t IndeksWarstwyPodkladu(std::vector<WarstwaPodkladu>& warstwy, const std::
 TImportPodkladu::TImportPodkladu(std::vector<LiniaPodkladu> linie, std::vector<LukPodkladu> luki,
                                  std::vector<WarstwaPodkladu> warstwy, double przesX, double przesY)
     : Linie(std::move(linie)), Luki(std::move(luki)), Warstwy(std::move(warstwy)), przesX_(przesX),
-      przesY_(przesY) {
-  nastepnaLinia_.reserve(Linie.size());
-  for (size_t i = 0; i < Linie.size(); ++i) IndeksujLinie(static_cast<int32_t>(i));
-  for (size_t i = 0; i < Luki.size(); ++i) IndeksujLuk(static_cast<int32_t>(i));
+      przesY_(przesY), poczatkiLinii_(kKomorka), srodkiLukow_(kKomorka) {
+  poczatkiLinii_.Rezerwuj(Linie.size());
+  for (const LiniaPodkladu& l : Linie) poczatkiLinii_.Dodaj(l.x1, l.y1);
+  for (const LukPodkladu& l : Luki) srodkiLukow_.Dodaj(l.x, l.y);
   for (size_t i = 0; i < Warstwy.size(); ++i) nazwy_[Warstwy[i].Nazwa] = static_cast<int32_t>(i);
-}
-
-void TImportPodkladu::IndeksujLinie(int32_t i) {
-  const LiniaPodkladu& l = Linie[static_cast<size_t>(i)];
-  auto [it, nowy] = glowyLinii_.try_emplace(Klucz(Komorka(l.x1), Komorka(l.y1)), i);
-  nastepnaLinia_.push_back(nowy ? -1 : it->second);
-  it->second = i;
-}
-
-void TImportPodkladu::IndeksujLuk(int32_t i) {
-  const LukPodkladu& l = Luki[static_cast<size_t>(i)];
-  auto [it, nowy] = glowyLukow_.try_emplace(Klucz(Komorka(l.x), Komorka(l.y)), i);
-  nastepnyLuk_.push_back(nowy ? -1 : it->second);
-  it->second = i;
 }
 
 int32_t TImportPodkladu::IndeksWarstwy(const std::string& nazwa, plat::TColor kolor) {
@@ -119,18 +78,18 @@ TWynikWpisu TImportPodkladu::DodajLinieMapy(double x1, double y1, double x2, dou
   y1 -= przesY_;
   y2 -= przesY_;
   const auto& L = Linie;
-  const bool wprost = Sasiedzi(glowyLinii_, nastepnaLinia_, x1, y1, [&](int32_t i) {
+  const bool wprost = poczatkiLinii_.Sasiedzi(x1, y1, kTolerancja, [&](int32_t i) {
     const LiniaPodkladu& s = L[static_cast<size_t>(i)];
     return Blisko(x1, s.x1) && Blisko(y1, s.y1) && Blisko(x2, s.x2) && Blisko(y2, s.y2);
   });
   if (wprost) return Powtorka();
-  const bool odwrotnie = Sasiedzi(glowyLinii_, nastepnaLinia_, x2, y2, [&](int32_t i) {
+  const bool odwrotnie = poczatkiLinii_.Sasiedzi(x2, y2, kTolerancja, [&](int32_t i) {
     const LiniaPodkladu& s = L[static_cast<size_t>(i)];
     return Blisko(x1, s.x2) && Blisko(y1, s.y2) && Blisko(x2, s.x1) && Blisko(y2, s.y1);
   });
   if (odwrotnie) return Powtorka();
   Linie.push_back({x1, y1, x2, y2, warstwa});
-  IndeksujLinie(static_cast<int32_t>(Linie.size()) - 1);
+  poczatkiLinii_.Dodaj(x1, y1);
   return Zapisano();
 }
 
@@ -139,13 +98,13 @@ TWynikWpisu TImportPodkladu::DodajLukMapy(double x, double y, double r, double k
   x -= przesX_;
   y -= przesY_;
   const auto& L = Luki;
-  const bool jest = Sasiedzi(glowyLukow_, nastepnyLuk_, x, y, [&](int32_t i) {
+  const bool jest = srodkiLukow_.Sasiedzi(x, y, kTolerancja, [&](int32_t i) {
     const LukPodkladu& s = L[static_cast<size_t>(i)];
     return Blisko(x, s.x) && Blisko(y, s.y) && Blisko(r, s.R);
   });
   if (jest) return Powtorka();
   Luki.push_back({x, y, r, katPocz, katKon, warstwa});
-  IndeksujLuk(static_cast<int32_t>(Luki.size()) - 1);
+  srodkiLukow_.Dodaj(x, y);
   return Zapisano();
 }
 
@@ -187,7 +146,7 @@ struct Czytanie {
 
   // Opens the file and skips to ENTITIES; false when nothing is to be read (an error, or, with
   // w.Ok still set, a file without ENTITIES, which only an import refuses).
-  bool Otworz(const std::string& sciezka) {
+  bool Otworz(const std::string& sciezka, const dxf::PostepCzytania& postep) {
     plik = sciezka;
     std::error_code ec;
     if (!std::filesystem::is_regular_file(std::filesystem::path(plik), ec)) {
@@ -213,6 +172,7 @@ struct Czytanie {
       return false;
     }
     c.Ustaw(std::move(bajty));
+    c.UstawPostep(postep);
     if (!c.Szukaj("ENTITIES")) {
       ZlyKod();
       return false;
@@ -248,10 +208,10 @@ struct Czytanie {
 
 }  // namespace
 
-TWynikCzytaniaPodkladu CzytajWarstwyDXF(const std::string& plik) {
+TWynikCzytaniaPodkladu CzytajWarstwyDXF(const std::string& plik, const dxf::PostepCzytania& postep) {
   TWynikCzytaniaPodkladu w;
   Czytanie cz{{}, w, {}};
-  if (!cz.Otworz(plik)) return w;
+  if (!cz.Otworz(plik, postep)) return w;
   std::unordered_set<std::string> znane;
   while (cz.c.Nastepna()) {
     if (cz.c.Kod == 100 && cz.c.Wartosc == "AcDbEntity") {
@@ -268,7 +228,7 @@ TWynikCzytaniaPodkladu CzytajWarstwyDXF(const std::string& plik) {
 }
 
 TWynikCzytaniaPodkladu CzytajMapeDXF(const std::string& plik, const std::string& filtr,
-                                     TImportPodkladu* import, bool lista) {
+                                     TImportPodkladu* import, bool lista, const dxf::PostepCzytania& postep) {
   TWynikCzytaniaPodkladu w;
   Czytanie cz{{}, w, {}};
   const std::string wzor = DuzeLiteryASCII(filtr);
@@ -301,7 +261,7 @@ TWynikCzytaniaPodkladu CzytajMapeDXF(const std::string& plik, const std::string&
   auto wsp = [](double x1, double y1, double x2, double y2) {
     return " X1= " + F3(y1) + " Y1= " + F3(x1) + " X2= " + F3(y2) + " Y2= " + F3(x2);
   };
-  if (!cz.Otworz(plik)) {
+  if (!cz.Otworz(plik, postep)) {
     // a file without the section holds no drawing: the preview counts nothing, and an import
     // that would put nothing in place of the underlay is refused
     if (w.Ok && import) cz.BladLinii(1, files::PowodPlikuBezDanych("sekcji ENTITIES", "DXF"));
@@ -470,11 +430,11 @@ std::vector<std::string> PodsumowaniePodgladu(const TLicznikiPodkladu& l) {
 }
 
 TWynikCzytaniaPodkladu WczytajPodkladDXF(const std::string& plik, const std::string& filtr,
-                                         bool usunAktualny) {
+                                         bool usunAktualny, const dxf::PostepCzytania& postep) {
   TImportPodkladu import(usunAktualny ? std::vector<LiniaPodkladu>{} : LiniePodkladu,
                          usunAktualny ? std::vector<LukPodkladu>{} : LukiPodkladu, WarstwyPodkladu,
                          DaneUstawieniaTrasy.PrzesuniecieX, DaneUstawieniaTrasy.PrzesuniecieY);
-  TWynikCzytaniaPodkladu w = CzytajMapeDXF(plik, filtr, &import, false);
+  TWynikCzytaniaPodkladu w = CzytajMapeDXF(plik, filtr, &import, false, postep);
   if (!w.Ok) return w;
   LiniePodkladu = std::move(import.Linie);
   LukiPodkladu = std::move(import.Luki);

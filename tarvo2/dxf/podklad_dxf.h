@@ -13,6 +13,8 @@
 #include <unordered_map>
 #include <vector>
 
+#include "common/dxf/czytnik_par.h"
+#include "common/geometry/indeks_punktow.h"
 #include "common/platform/color.h"
 #include "tarvo2/core/geometria_typy.h"
 #include "tarvo2/core/projekt_dodatki_stan.h"
@@ -53,11 +55,9 @@ class TImportPodkladu {
   std::vector<WarstwaPodkladu> Warstwy;
 
  private:
-  void IndeksujLinie(int32_t i);
-  void IndeksujLuk(int32_t i);
   double przesX_, przesY_;
-  std::unordered_map<uint64_t, int32_t> glowyLinii_, glowyLukow_;
-  std::vector<int32_t> nastepnaLinia_, nastepnyLuk_;
+  // the lines by their starts, the arcs by their centres
+  geo::TIndeksPunktow poczatkiLinii_, srodkiLukow_;
   std::unordered_map<std::string, int32_t> nazwy_;
 };
 
@@ -86,17 +86,19 @@ struct TWynikCzytaniaPodkladu {
 // The layer filter matches when its ASCII upper-case form occurs in the layer name's.
 std::string DuzeLiteryASCII(std::string s);
 
+// The readings below tell `postep` of the bytes read every few thousand pairs.
 // The layer names of the file's entities, each once, in the order of first use.
-TWynikCzytaniaPodkladu CzytajWarstwyDXF(const std::string& plik);
+TWynikCzytaniaPodkladu CzytajWarstwyDXF(const std::string& plik, const dxf::PostepCzytania& postep = {});
 // Reads the matching entities; with `lista` their listing lines; with `import` they are stored
 // into it (even when the reading fails half way: the caller drops the staging copy then).
 TWynikCzytaniaPodkladu CzytajMapeDXF(const std::string& plik, const std::string& filtr,
-                                     TImportPodkladu* import, bool lista);
+                                     TImportPodkladu* import, bool lista,
+                                     const dxf::PostepCzytania& postep = {});
 // The preview's summary lines (to go before the listing).
 std::vector<std::string> PodsumowaniePodgladu(const TLicznikiPodkladu& l);
 // Imports the file into the program's underlay: replaces (usunAktualny) or adds to the lines and
 // arcs only after a complete read; on failure nothing changes.
 TWynikCzytaniaPodkladu WczytajPodkladDXF(const std::string& plik, const std::string& filtr,
-                                         bool usunAktualny);
+                                         bool usunAktualny, const dxf::PostepCzytania& postep = {});
 
 }  // namespace tarvo2

@@ -55,12 +55,17 @@ TWczytanieMap::TWczytanieMap(QWidget* parent) : QDialog(parent) {
   Podglad->setReadOnly(true);
   lp->addWidget(Podglad);
 
+  L_Postep = new QLabel("Wczytywanie mapy - Proszę czekać!");
+  PB_Postep = new QProgressBar;
+  l->addWidget(L_Postep);
+  l->addWidget(PB_Postep);
   auto* dol = new QHBoxLayout;
   B_Powrot = new QPushButton("Zamknij");
   Button1 = new QPushButton("Przerys");
   dol->addWidget(B_Powrot);
   dol->addWidget(Button1);
   l->addLayout(dol);
+  Praca = new plat::TPracaFormy(this, L_Postep, PB_Postep, {Strony, B_Powrot, Button1});
   connect(B_WskazPlik, &QPushButton::clicked, this, [this] { B_WskazPlikClick(); });
   connect(B_PokazWarstwy, &QPushButton::clicked, this, [this] { B_PokazWarstwyClick(); });
   connect(B_PokazObiekty, &QPushButton::clicked, this, [this] { B_PokazObiektyClick(); });
@@ -83,21 +88,13 @@ void TWczytanieMap::Odswiez() {
   if (Przerysuj) Przerysuj();
 }
 
-void TWczytanieMap::Dodaj(const std::string& linia) {
-  linie_.push_back(linia);
-  QStringList l;
-  for (const auto& w : linie_) l << QString::fromStdString(w);
-  Podglad->setPlainText(l.join('\n'));
+void TWczytanieMap::Pokaz(const std::vector<std::string>& linie) {
+  plat::UstawLinie(Podglad, linie, Postep(0.6, 1.0));
 }
 
-void TWczytanieMap::Wyczysc() {
-  linie_.clear();
-  Podglad->clear();
-}
-
-void TWczytanieMap::Blad(const std::string& powod) {
-  Wyczysc();
-  Dodaj(powod);
+dxf::PostepCzytania TWczytanieMap::Postep(double od, double doKonca) {
+  Praca->Etap(od, doKonca);
+  return [this](size_t przeczytane, size_t wszystkie) { Praca->Postep(przeczytane, wszystkie); };
 }
 
 void TWczytanieMap::WypelnijTabeleWarstw() {
@@ -123,6 +120,7 @@ void TWczytanieMap::WypelnijTabeleWarstw() {
 
 void TWczytanieMap::SG_WaClick(int32_t kolumna, int32_t wiersz) {
   const int32_t i = wiersz - 1;
+  if (Praca->Trwa()) return;
   if (i < 0 || i >= static_cast<int32_t>(WarstwaPodkladu.size())) return;
   TMapaWarstwa& w = WarstwaPodkladu[static_cast<size_t>(i)];
   if (kolumna == 2) {
@@ -139,7 +137,8 @@ void TWczytanieMap::SG_WaClick(int32_t kolumna, int32_t wiersz) {
 }
 
 void TWczytanieMap::B_WskazPlikClick() {
-  Wyczysc();
+  if (Praca->Trwa()) return;
+  Podglad->clear();
   plat::FileRequest r;
   r.filter = "Plik Dxf  |*.dxf|Wszystkie pliki|*.*";
   r.defaultExt = "dxf";
@@ -147,74 +146,76 @@ void TWczytanieMap::B_WskazPlikClick() {
   if (!plat::Questions().AskOpenFile(r, p)) return;
   std::error_code ec;
   if (!std::filesystem::exists(p, ec)) {
-    Dodaj(" Plik " + p + " nie istnieje!");
+    Pokaz({" Plik " + p + " nie istnieje!"});
     return;
   }
   if (!std::ifstream(p, std::ios::binary).is_open()) {
-    Dodaj(" Plik " + p + " zablokowany.");
-    Dodaj("        ZAMKNIJ PROGRAM EDYTUJĄCY !!!");
+    Pokaz({" Plik " + p + " zablokowany.", "        ZAMKNIJ PROGRAM EDYTUJĄCY !!!"});
     return;
   }
   setWindowTitle(QString::fromStdString(p));
 }
 
 void TWczytanieMap::B_PokazWarstwyClick() {
+  const plat::TPracaFormy::Praca praca(*Praca);
+  if (!praca.Rozpoczeta()) return;
+  Podglad->clear();
   std::vector<std::string> w;
   std::string blad;
-  if (!ListaWarstwDXF(windowTitle().toStdString(), w, blad)) {
-    Blad(blad);
+  if (!ListaWarstwDXF(windowTitle().toStdString(), w, blad, Postep(0.0, 0.6))) {
+    Pokaz({blad});
     return;
   }
-  Wyczysc();
-  for (const auto& s : w) Dodaj(s);
+  Pokaz(w);
 }
 
 bool TWczytanieMap::FiltrDobry() {
   if (txt::Length(E_Warstwa->text().toStdString()) >= 2) return true;
-  Dodaj("");
-  Dodaj("Pole warstwa musi zawierać min 2 znaki.");
+  Pokaz({"", "Pole warstwa musi zawierać min 2 znaki."});
   return false;
 }
 
 void TWczytanieMap::B_PokazObiektyClick() {
-  Wyczysc();
+  const plat::TPracaFormy::Praca praca(*Praca);
+  if (!praca.Rozpoczeta()) return;
+  Podglad->clear();
   Liczniki = {};
   if (!FiltrDobry()) return;
   std::vector<std::string> linie;
   std::string blad;
   if (!CzytajObiektyDXF(windowTitle().toStdString(), E_Warstwa->text().toStdString(), false, Liczniki, linie,
-                        blad)) {
-    Blad(blad);
+                        blad, Postep(0.0, 0.6))) {
+    Pokaz({blad});
     return;
   }
-  std::vector<std::string> w = {"", "Odnaleziono obiekty (spełniające kryteria warstwy):",
-                                "Łuków  ....................... " + std::to_string(Liczniki.LukiListowane) + " szt. ",
-                                "Linii  ....................... " + std::to_string(Liczniki.LinieListowane) + " szt. ",
-                                ""};
-  w.insert(w.end(), linie.begin(), linie.end());
-  for (const auto& s : w) Dodaj(s);
+  // the summary goes before the entities' lines
+  linie.insert(linie.begin(), {"", "Odnaleziono obiekty (spełniające kryteria warstwy):",
+                               "Łuków  ....................... " + std::to_string(Liczniki.LukiListowane) + " szt. ",
+                               "Linii  ....................... " + std::to_string(Liczniki.LinieListowane) + " szt. ",
+                               ""});
+  Pokaz(linie);
 }
 
 void TWczytanieMap::B_WprowadzClick() {
-  Wyczysc();
+  const plat::TPracaFormy::Praca praca(*Praca);
+  if (!praca.Rozpoczeta()) return;
+  Podglad->clear();
   Liczniki = {};
   if (!FiltrDobry()) return;
   std::vector<std::string> linie;
   std::string blad;
   // a refused file leaves the map in use as it was
   const bool ok = WprowadzMapeDXF(windowTitle().toStdString(), E_Warstwa->text().toStdString(),
-                                  CB_UsunAktualny->isChecked(), Liczniki, linie, blad);
+                                  CB_UsunAktualny->isChecked(), Liczniki, linie, blad, Postep(0.0, 0.6));
   WypelnijTabeleWarstw();
-  if (!ok) {
-    Blad(blad);
-  } else {
-    for (const auto& s : linie) Dodaj(s);
-  }
+  if (!ok) linie = {blad};
+  Pokaz(linie);
   if (WarstwaPodkladu.size() > 1) Strony->setCurrentWidget(Warstwy);
   Odswiez();
 }
 
 void TWczytanieMap::B_PowrotClick() {
+  if (Praca->Trwa()) return;
   hide();
   if (PoZamknieciu) PoZamknieciu();
 }

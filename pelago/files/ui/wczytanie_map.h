@@ -5,14 +5,17 @@
 
 #include <QCheckBox>
 #include <QDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QTabWidget>
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "common/platform/qt/praca_formy.h"
 #include "common/platform/qt/string_grid.h"
 #include "pelago/files/mapa.h"
 
@@ -36,6 +39,11 @@ class TWczytanieMap : public QDialog {
   QPlainTextEdit* Podglad;
   QPushButton* B_Powrot;  // "Zamknij"
   QPushButton* Button1;   // "Przerys"
+  // A reading that runs longer than a second shows its progress here; while one runs the pages
+  // and the buttons take no click (a second "Wprowadź dane" starts no second import).
+  QLabel* L_Postep;
+  QProgressBar* PB_Postep;
+  plat::TPracaFormy* Praca;
   TLicznikiMapy Liczniki;
 
   // The main view's redraw and the extents with re-centring after closing (installed by the
@@ -56,12 +64,12 @@ class TWczytanieMap : public QDialog {
   void showEvent(QShowEvent* e) override;
 
  private:
-  void Dodaj(const std::string& linia);
-  void Wyczysc();
-  std::vector<std::string> linie_;  // what Podglad shows, line by line
-  void Blad(const std::string& powod);
+  // Podglad shows these lines (set at once, however many).
+  void Pokaz(const std::vector<std::string>& linie);
   bool FiltrDobry();
   void Odswiez();
+  // The progress of a work's stage, filling the bar from `od` to `doKonca`.
+  dxf::PostepCzytania Postep(double od, double doKonca);
 };
 
 }  // namespace pelago

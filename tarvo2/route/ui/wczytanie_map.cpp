@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -14,6 +15,7 @@
 #include <fstream>
 
 #include "common/platform/dialogs.h"
+#include "common/platform/qt/praca_formy.h"
 #include "common/platform/qt/string_grid.h"
 #include "common/text/strings.h"
 #include "tarvo2/core/plan_stan.h"
@@ -102,11 +104,16 @@ TWczytanieMap::TWczytanieMap(QWidget* parent) : QDialog(parent) {
   u2->addWidget(Podglad);
   PageControl1->addTab(TabSheet2, "Plik dxf");
 
+  L_Postep = new QLabel("Wczytywanie podkładu - Proszę czekać!");
+  PB_Postep = new QProgressBar;
+  uklad->addWidget(L_Postep);
+  uklad->addWidget(PB_Postep);
   B_Powrot = new QPushButton("Zamknij");
   auto* dol = new QHBoxLayout;
   dol->addStretch();
   dol->addWidget(B_Powrot);
   uklad->addLayout(dol);
+  Praca = new plat::TPracaFormy(this, L_Postep, PB_Postep, {PageControl1, B_Powrot});
 
   connect(B_WskazPlik, &QPushButton::clicked, this, [this] { B_WskazPlikClick(); });
   connect(B_PokazWarstwy, &QPushButton::clicked, this, [this] { B_PokazWarstwyClick(); });
@@ -127,12 +134,12 @@ std::vector<std::string> TWczytanieMap::LiniePodgladu() const {
 }
 
 void TWczytanieMap::Pokaz(const std::vector<std::string>& linie) {
-  std::string t;
-  for (size_t i = 0; i < linie.size(); ++i) {
-    if (i) t += '\n';
-    t += linie[i];
-  }
-  Podglad->setPlainText(Q(t));
+  plat::UstawLinie(Podglad, linie, Postep(0.6, 1.0));
+}
+
+dxf::PostepCzytania TWczytanieMap::Postep(double od, double doKonca) {
+  Praca->Etap(od, doKonca);
+  return [this](size_t przeczytane, size_t wszystkie) { Praca->Postep(przeczytane, wszystkie); };
 }
 
 void TWczytanieMap::showEvent(QShowEvent* e) {
@@ -167,6 +174,7 @@ void TWczytanieMap::OdswiezWarstwy() {
 }
 
 void TWczytanieMap::B_WskazPlikClick() {
+  if (Praca->Trwa()) return;
   Podglad->clear();
   plat::FileRequest r;
   r.filter = "Plik Dxf  |*.dxf|Wszystkie pliki|*.*";
@@ -188,9 +196,11 @@ void TWczytanieMap::B_WskazPlikClick() {
 }
 
 void TWczytanieMap::B_PokazWarstwyClick() {
+  const plat::TPracaFormy::Praca praca(*Praca);
+  if (!praca.Rozpoczeta()) return;
   Podglad->clear();
   const std::string plik = Plik();
-  const TWynikCzytaniaPodkladu w = CzytajWarstwyDXF(plik);
+  const TWynikCzytaniaPodkladu w = CzytajWarstwyDXF(plik, Postep(0.0, 0.6));
   if (w.Zablokowany) {
     plat::Questions().AskYesNo(" Plik " + plik + " zablokowany.\r\n" + kZablokowany, "");
     return;
@@ -209,9 +219,12 @@ bool TWczytanieMap::FiltrPoprawny() {
 }
 
 void TWczytanieMap::B_PokazObiektyClick() {
+  const plat::TPracaFormy::Praca praca(*Praca);
+  if (!praca.Rozpoczeta()) return;
   Podglad->clear();
   if (!FiltrPoprawny()) return;
-  const TWynikCzytaniaPodkladu w = CzytajMapeDXF(Plik(), E_Warstwa->text().toStdString(), nullptr, true);
+  const TWynikCzytaniaPodkladu w =
+      CzytajMapeDXF(Plik(), E_Warstwa->text().toStdString(), nullptr, true, Postep(0.0, 0.6));
   if (!w.Ok) {
     Pokaz({w.Blad, w.Przyczyna});
     return;
@@ -222,21 +235,26 @@ void TWczytanieMap::B_PokazObiektyClick() {
 }
 
 void TWczytanieMap::B_WprowadzClick() {
-  Podglad->clear();
-  if (!FiltrPoprawny()) return;
-  const TWynikCzytaniaPodkladu w =
-      WczytajPodkladDXF(Plik(), E_Warstwa->text().toStdString(), CB_UsunAktualny->isChecked());
-  if (!w.Ok) {
-    // the underlay is kept as it was; the dialog stays open to say why
-    Pokaz({w.Blad, w.Przyczyna});
-    return;
+  {
+    const plat::TPracaFormy::Praca praca(*Praca);
+    if (!praca.Rozpoczeta()) return;
+    Podglad->clear();
+    if (!FiltrPoprawny()) return;
+    const TWynikCzytaniaPodkladu w =
+        WczytajPodkladDXF(Plik(), E_Warstwa->text().toStdString(), CB_UsunAktualny->isChecked(), Postep(0.0, 1.0));
+    if (!w.Ok) {
+      // the underlay is kept as it was; the dialog stays open to say why
+      Pokaz({w.Blad, w.Przyczyna});
+      return;
+    }
+    ProjektZmieniony = 1;
+    OdswiezWarstwy();
   }
-  ProjektZmieniony = 1;
-  OdswiezWarstwy();
   accept();
 }
 
 void TWczytanieMap::SG_WaClick(int32_t kolumna, int32_t wiersz) {
+  if (Praca->Trwa()) return;
   if (wiersz < 1 || wiersz > static_cast<int32_t>(WarstwyPodkladu.size())) return;
   WarstwaPodkladu& w = WarstwyPodkladu[static_cast<size_t>(wiersz - 1)];
   if (kolumna == 2) {

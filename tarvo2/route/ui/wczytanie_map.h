@@ -7,7 +7,10 @@
 #include <string>
 #include <vector>
 
+#include "common/dxf/czytnik_par.h"
+
 class QCheckBox;
+class QProgressBar;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
@@ -17,6 +20,7 @@ class QWidget;
 
 namespace plat {
 class StringGrid;
+class TPracaFormy;
 }
 
 namespace tarvo2 {
@@ -40,6 +44,11 @@ class TWczytanieMap : public QDialog {
   QPushButton* B_Wprowadz = nullptr;
   QPlainTextEdit* Podglad = nullptr;
   QPushButton* B_Powrot = nullptr;
+  // A reading that runs longer than a second shows its progress here; while one runs the pages
+  // and the buttons take no click (a second "Wprowadź dane" starts no second import).
+  QLabel* L_Postep = nullptr;
+  QProgressBar* PB_Postep = nullptr;
+  plat::TPracaFormy* Praca = nullptr;
 
   // The file the buttons work on (the caption; ".." until one is chosen).
   std::string Plik() const;
@@ -59,6 +68,8 @@ class TWczytanieMap : public QDialog {
  private:
   void Pokaz(const std::vector<std::string>& linie);
   bool FiltrPoprawny();
+  // The progress of a work's stage, filling the bar from `od` to `doKonca`.
+  dxf::PostepCzytania Postep(double od, double doKonca);
 };
 
 }  // namespace tarvo2

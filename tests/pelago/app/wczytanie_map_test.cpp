@@ -1,12 +1,15 @@
 // The underlay-map form driven through its controls.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <random>
 
 #include "common/platform/dialogs.h"
 #include "pelago/core/zmienne_prog.h"
 #include "pelago/files/ui/wczytanie_map.h"
+#include "tests/support/praca_formy_mapy.h"
 
 namespace pelago {
 namespace {
@@ -19,8 +22,20 @@ std::vector<std::string> Linie(const QPlainTextEdit* e) {
   return w;
 }
 
-TEST(WczytanieMapForm, ReadsTheLayersOfAFileAndSetsTheirLook) {
-  ZmienneProg.NowyModel();
+// The form over a fresh model, its main-view redraws counted.
+class WczytanieMapForm : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ZmienneProg.NowyModel();
+    m.Przerysuj = [this] { ++przerysowania; };
+  }
+  plat::ScriptedQuestionPort port;
+  plat::QuestionPortGuard g{port};
+  TWczytanieMap m;
+  int przerysowania = 0;
+};
+
+TEST_F(WczytanieMapForm, ReadsTheLayersOfAFileAndSetsTheirLook) {
   const fs::path p = fs::temp_directory_path() / "mapa_formy.dxf";
   {
     std::ofstream f(p, std::ios::binary);
@@ -30,11 +45,6 @@ TEST(WczytanieMapForm, ReadsTheLayersOfAFileAndSetsTheirLook) {
                           "90", "0", "ENDSEC", "0", "EOF"})
       f << w << "\r\n";
   }
-  plat::ScriptedQuestionPort port;
-  plat::QuestionPortGuard g(port);
-  TWczytanieMap m;
-  int przerysowania = 0;
-  m.Przerysuj = [&] { ++przerysowania; };
   m.FormShow();
   EXPECT_EQ(m.Strony->currentWidget(), m.PlikDxf);
   port.AnswerFile(p.string());
@@ -88,8 +98,7 @@ TEST(WczytanieMapForm, ReadsTheLayersOfAFileAndSetsTheirLook) {
 
 // A file the map cannot be read from: each button says which file, which line and why, and
 // "Wprowadź dane" with "Usuń aktualny podklad" leaves the map in use as it was.
-TEST(WczytanieMapForm, ARefusedFileSaysWhyAndTheMapInUseStays) {
-  ZmienneProg.NowyModel();
+TEST_F(WczytanieMapForm, ARefusedFileSaysWhyAndTheMapInUseStays) {
   WarstwaPodkladu = {{"Budynki", 0x0000FF, 1}};
   LiniaPodkladu = {{10.0, 20.0, 30.0, 40.0, 0}};
   LukPodkladu = {{50.0, 60.0, 5.0, 0.5, 1.25, 0}};
@@ -104,9 +113,6 @@ TEST(WczytanieMapForm, ARefusedFileSaysWhyAndTheMapInUseStays) {
                           "3", "21", "x4"})
       f << w << "\r\n";
   }
-  plat::ScriptedQuestionPort port;
-  plat::QuestionPortGuard g(port);
-  TWczytanieMap m;
   m.FormShow();
   m.E_Warstwa->setText("no");
   m.CB_UsunAktualny->setChecked(true);
@@ -134,6 +140,73 @@ TEST(WczytanieMapForm, ARefusedFileSaysWhyAndTheMapInUseStays) {
     EXPECT_EQ(WarstwaPodkladu.size(), 1u) << p.plik;
     EXPECT_EQ(m.SG_Wa->Cells(1, 1), "Budynki  (1 linii; 1 łuków)");
   }
+}
+
+// A survey map of a few thousand lines through "Wprowadź dane": one preview line per entity, the
+// map holds each line once, and while the import runs (its progress shown at once here) a
+// second click, "Pokaż obiekty", Esc and closing the window start and end nothing.
+TEST_F(WczytanieMapForm, ImportsASurveyMapOncePerClickWithOnePreviewLinePerEntity) {
+  const fs::path p = fs::temp_directory_path() / "mapa_formy_pomiar.dxf";
+  constexpr int kLinie = 3000, kPowtorki = 30;
+  std::vector<std::string> oczekiwane;  // the preview, line by line
+  int drogi = 0, budynki = 0;           // the lines each layer stores
+  {
+    std::mt19937 g(3);
+    std::uniform_real_distribution<double> u(0.0, 1500.0), d(-20.0, 20.0);
+    std::string t = "0\r\nSECTION\r\n2\r\nENTITIES\r\n";
+    char b[256];
+    double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+    for (int i = 0; i < kLinie; ++i) {
+      const char* w = i % 3 ? "MAPA_budynki" : "Mapa_drogi";
+      if (i % 100 == 99) {
+        std::swap(x1, x2), std::swap(y1, y2);  // the line before, drawn again reversed
+      } else {
+        x1 = 7500000.0 + u(g), y1 = 5800000.0 + u(g), x2 = x1 + d(g), y2 = y1 + d(g);
+        ++(i % 3 ? budynki : drogi);
+      }
+      std::snprintf(b, sizeof b, "0\r\nLINE\r\n100\r\nAcDbEntity\r\n8\r\n%s\r\n10\r\n%.3f\r\n20\r\n%.3f\r\n11\r\n%.3f\r\n21\r\n%.3f\r\n", w, x1, y1, x2, y2);
+      t += b;
+      std::snprintf(b, sizeof b, "LINIA (%s) X1= %.3f Y1= %.3f X2= %.3f Y2= %.3f", w, x1, y1, x2, y2);
+      std::string l = b;
+      for (char& c : l)
+        if (c == '.') c = ',';
+      oczekiwane.push_back(l);
+      if (i % 10 == 0) {
+        // a text and a polyline: no line of the map's
+        std::snprintf(b, sizeof b, "0\r\nTEXT\r\n8\r\nMAPA_opisy\r\n10\r\n%.3f\r\n20\r\n%.3f\r\n1\r\n12/%d\r\n", x1, y1, i);
+        t += b;
+        std::snprintf(b, sizeof b, "0\r\nPOLYLINE\r\n8\r\nMAPA_granice\r\n66\r\n1\r\n0\r\nVERTEX\r\n8\r\nMAPA_granice\r\n10\r\n%.3f\r\n20\r\n%.3f\r\n0\r\nSEQEND\r\n", x2, y2);
+        t += b;
+      }
+    }
+    t += "0\r\nENDSEC\r\n0\r\nEOF\r\n";
+    std::ofstream(p, std::ios::binary) << t;
+  }
+  m.show();
+  m.Praca->PokazPoMs = 0;  // the progress at the first report, as after a second of a larger map
+  port.AnswerFile(p.string());
+  m.B_WskazPlik->click();
+  m.E_Warstwa->setText("mapa_");
+  drogi_test::TProbyWTrakcie proby;
+  drogi_test::ProbujWTrakcieCzytania(m, proby);
+  m.B_Wprowadz->click();
+  EXPECT_EQ(proby.proby, 1);
+  EXPECT_FALSE(proby.wlaczony);
+  EXPECT_TRUE(proby.postep);
+  EXPECT_TRUE(proby.otwarty);
+  EXPECT_EQ(m.L_Postep->text().toStdString(), "Wczytywanie mapy - Proszę czekać!");
+  EXPECT_TRUE(m.isVisible());
+  EXPECT_FALSE(m.PB_Postep->isVisible());
+  EXPECT_TRUE(m.B_Wprowadz->isEnabled());
+  EXPECT_EQ(przerysowania, 1);
+  EXPECT_EQ(Linie(m.Podglad), oczekiwane);
+  EXPECT_EQ(m.Liczniki.LinieListowane, kLinie);
+  EXPECT_EQ(m.Liczniki.LinieDodane, kLinie - kPowtorki);
+  ASSERT_EQ(LiniaPodkladu.size(), static_cast<size_t>(kLinie - kPowtorki));
+  ASSERT_EQ(WarstwaPodkladu.size(), 2u);
+  EXPECT_EQ(m.SG_Wa->Cells(1, 1), "Mapa_drogi  (" + std::to_string(drogi) + " linii; 0 łuków)");
+  EXPECT_EQ(m.SG_Wa->Cells(1, 2), "MAPA_budynki  (" + std::to_string(budynki) + " linii; 0 łuków)");
+  fs::remove(p);
 }
 
 }  // namespace

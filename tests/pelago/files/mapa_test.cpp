@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <cmath>
+#include <cstdio>
 #include <fstream>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -114,6 +117,69 @@ TEST_F(Mapa, AddingTwiceSwappedEndsAndArcRepeatsAddNothing) {
   EXPECT_EQ(n.LinieDodane + n.LukiDodane, 0);
   EXPECT_EQ(LiniaPodkladu.size(), 2u);
   EXPECT_EQ(IndeksWarstwy("A1", 0), 0);
+}
+
+// The reading finds its repeats through cells of the stored lines and arcs: on a survey map's
+// coordinates, with copies moved by less and by more than the tolerance across the cells' edges,
+// forward and reversed, it stores exactly what a comparison with every stored line stores.
+TEST_F(Mapa, RepeatsOfAReadingAreThoseOfAComparisonWithEveryStoredOne) {
+  DaneUstawieniaTrasy.PrzesX2 = 7500000.0;
+  DaneUstawieniaTrasy.PrzesY2 = 5800000.0;
+  std::mt19937 g(5);
+  std::uniform_real_distribution<double> p(0.0, 40.0), d(-3.0, 3.0);
+  // copies move every coordinate within the tolerance, half of them one coordinate beyond it
+  const double wTolerancji[] = {-0.0099, -0.0049, 0.0, 0.0049, 0.0099}, poza[] = {-0.0151, -0.0101, 0.0101, 0.0151};
+  std::uniform_int_distribution<int> k(0, 4), kPoza(0, 3), los(0, 3);
+  struct L {
+    std::string x1, y1, x2, y2;
+  };
+  std::vector<L> linie;
+  char b[4][32];
+  for (int i = 0; i < 400; ++i) {
+    double x1, y1, x2, y2;
+    if (i < 60 || los(g) == 0) {
+      // on whole decimetres and off them
+      x1 = 7500000.0 + std::round(p(g) / 0.1) * 0.1 + (i % 2 ? 0.0 : 0.0007), y1 = 5800000.0 + p(g);
+      x2 = x1 + d(g), y2 = y1 + d(g);
+    } else {
+      const L& o = linie[static_cast<size_t>(std::uniform_int_distribution<int>(0, static_cast<int>(linie.size()) - 1)(g))];
+      double v[4] = {std::stod(o.x1), std::stod(o.y1), std::stod(o.x2), std::stod(o.y2)};
+      for (double& w : v) w += wTolerancji[k(g)];
+      if (los(g) < 2) v[los(g)] += poza[kPoza(g)];
+      x1 = v[0], y1 = v[1], x2 = v[2], y2 = v[3];
+      if (los(g) < 2) std::swap(x1, x2), std::swap(y1, y2);
+    }
+    std::snprintf(b[0], 32, "%.4f", x1), std::snprintf(b[1], 32, "%.4f", y1);
+    std::snprintf(b[2], 32, "%.4f", x2), std::snprintf(b[3], 32, "%.4f", y2);
+    linie.push_back({b[0], b[1], b[2], b[3]});
+  }
+  std::vector<std::vector<std::string>> encje;
+  for (const L& l : linie) encje.push_back(Linia("MAPA", l.x1.c_str(), l.y1.c_str(), l.x2.c_str(), l.y2.c_str()));
+  const std::string plik = Plik(encje);
+  // the comparison with every stored line, line by line
+  for (const L& l : linie) {
+    TWynikWpisu w;
+    DodajLinieMapy(std::stod(l.x1), std::stod(l.y1), std::stod(l.x2), std::stod(l.y2), 0, w);
+  }
+  const std::vector<TMapaLinia> wzor = LiniaPodkladu;
+  ASSERT_GT(wzor.size(), 100u);
+  ASSERT_LT(wzor.size(), 300u);
+  LiniaPodkladu.clear();
+  TLicznikiMapy n;
+  std::vector<std::string> podglad;
+  ASSERT_TRUE(CzytajObiektyDXF(plik, "map", true, n, podglad, blad_)) << blad_;
+  EXPECT_EQ(n.LinieListowane, 400);
+  EXPECT_EQ(podglad.size(), 400u);
+  EXPECT_EQ(n.LinieDodane, static_cast<int32_t>(wzor.size()));
+  ASSERT_EQ(LiniaPodkladu.size(), wzor.size());
+  for (size_t i = 0; i < wzor.size(); ++i) {
+    EXPECT_EQ(LiniaPodkladu[i].X1, wzor[i].X1) << i;
+    EXPECT_EQ(LiniaPodkladu[i].Y2, wzor[i].Y2) << i;
+  }
+  // read again onto itself: every line repeats one stored
+  n = {};
+  ASSERT_TRUE(CzytajObiektyDXF(plik, "map", true, n, podglad, blad_));
+  EXPECT_EQ(n.LinieDodane, 0);
 }
 
 TEST_F(Mapa, FilesWithoutEntitiesRightAlignedCodesR12AndBadNumbers) {

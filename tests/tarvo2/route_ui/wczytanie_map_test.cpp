@@ -5,6 +5,7 @@
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QTabWidget>
 #include <algorithm>
@@ -12,6 +13,7 @@
 #include <fstream>
 
 #include "common/platform/dialogs.h"
+#include "common/platform/qt/praca_formy.h"
 #include "common/platform/qt/string_grid.h"
 #include "common/platform/recording_canvas.h"
 #include "common/text/numbers.h"
@@ -21,6 +23,7 @@
 #include "tarvo2/route/plan_ekran.h"
 #include "tarvo2/route/plan_opisy.h"
 #include "tarvo2/route/ui/wczytanie_map.h"
+#include "tests/support/praca_formy_mapy.h"
 
 namespace tarvo2 {
 namespace {
@@ -128,6 +131,42 @@ TEST_F(WczytanieMap, BadFileKeepsTheUnderlayAndSaysWhy) {
   port.AnswerFile((fs::temp_directory_path() / "wczytanie_map_brak.dxf").string());
   f.B_WskazPlik->click();
   EXPECT_EQ(f.LiniePodgladu()[0], " Plik " + (fs::temp_directory_path() / "wczytanie_map_brak.dxf").string() + " nie istnieje!");
+  fs::remove(p);
+}
+
+// While an import runs (its progress shown at once here, as after a second of a large map) a
+// second "Wprowadź dane", "Pokaż obiekty", Esc and closing the window start and end nothing; the
+// one import stores each line of the map once and closes the dialog.
+TEST_F(WczytanieMap, ASecondClickWhileTheImportRunsStartsNothing) {
+  const fs::path p = fs::temp_directory_path() / "wczytanie_map_duzy.dxf";
+  {
+    std::ofstream f(p, std::ios::binary);
+    f << "  0\r\nSECTION\r\n  2\r\nENTITIES\r\n";
+    for (int i = 0; i < 1500; ++i)
+      f << "  0\r\nLINE\r\n  8\r\nMAPA\r\n 10\r\n" << 7500000 + i << ".25\r\n 20\r\n5800000.5\r\n 11\r\n"
+        << 7500000 + i << ".75\r\n 21\r\n" << 5800003 + i % 7 << ".5\r\n";
+    f << "  0\r\nENDSEC\r\n  0\r\nEOF\r\n";
+  }
+  TWczytanieMap f;
+  f.show();
+  f.Praca->PokazPoMs = 0;
+  port.AnswerFile(p.string());
+  f.B_WskazPlik->click();
+  f.E_Warstwa->setText("map");
+  drogi_test::TProbyWTrakcie proby;
+  bool pusty = false;  // nothing stored, nothing listed while the import runs
+  drogi_test::ProbujWTrakcieCzytania(f, proby, [&] { pusty = LiniePodkladu.empty() && f.LiniePodgladu().empty(); });
+  f.B_Wprowadz->click();
+  EXPECT_EQ(proby.proby, 1);
+  EXPECT_FALSE(proby.wlaczony);
+  EXPECT_TRUE(proby.postep);
+  EXPECT_TRUE(proby.otwarty);
+  EXPECT_TRUE(pusty);
+  EXPECT_FALSE(f.isVisible());
+  EXPECT_TRUE(f.LiniePodgladu().empty());
+  EXPECT_EQ(LiniePodkladu.size(), 1500u);
+  EXPECT_FALSE(f.PB_Postep->isVisible());
+  EXPECT_TRUE(f.B_Wprowadz->isEnabled());
   fs::remove(p);
 }
 

@@ -1,0 +1,112 @@
+#include "common/platform/qt/praca_formy.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QWidget>
+#include <algorithm>
+
+namespace plat {
+
+namespace {
+// Between two reports that reach the screen.
+constexpr qint64 kOdstepMs = 100;
+}  // namespace
+
+TPracaFormy::TPracaFormy(QWidget* okno, QLabel* opis, QProgressBar* pasek, std::vector<QWidget*> blokowane)
+    : QObject(okno), okno_(okno), opis_(opis), pasek_(pasek), blokowane_(std::move(blokowane)) {
+  opis_->hide();
+  pasek_->hide();
+  pasek_->setRange(0, 1000);
+  okno_->installEventFilter(this);
+}
+
+bool TPracaFormy::eventFilter(QObject* o, QEvent* e) {
+  if (trwa_ && o == okno_) {
+    if (e->type() == QEvent::Close) {
+      e->ignore();
+      return true;
+    }
+    if (e->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(e)->key() == Qt::Key_Escape) return true;
+  }
+  return QObject::eventFilter(o, e);
+}
+
+void TPracaFormy::Postep(size_t zrobione, size_t wszystkie) {
+  if (!trwa_) return;
+  const qint64 t = zegar_.elapsed();
+  if (t < PokazPoMs || (pokazany_ && t - ostatni_ < kOdstepMs)) return;
+  ostatni_ = t;
+  if (!pokazany_) {
+    pokazany_ = true;
+    opis_->show();
+    pasek_->show();
+  }
+  const double u = wszystkie ? static_cast<double>(zrobione) / static_cast<double>(wszystkie) : 0.0;
+  pasek_->setValue(static_cast<int>((etapOd_ + (etapDo_ - etapOd_) * u) * 1000.0));
+  QCoreApplication::processEvents();
+}
+
+TPracaFormy::Praca::Praca(TPracaFormy& p) : p_(p) {
+  if (p_.trwa_) return;
+  rozpoczeta_ = true;
+  p_.trwa_ = true;
+  p_.pokazany_ = false;
+  p_.ostatni_ = 0;
+  p_.Etap(0.0, 1.0);
+  p_.pasek_->setValue(0);
+  for (QWidget* w : p_.blokowane_)
+    if (w->isEnabled()) {
+      w->setEnabled(false);
+      wylaczone_.push_back(w);
+    }
+  p_.zegar_.start();
+}
+
+TPracaFormy::Praca::~Praca() {
+  if (!rozpoczeta_) return;
+  // the clicks and keys given while the work held the events reach the form now, while its
+  // controls are still off: none of them starts or closes anything
+  QCoreApplication::processEvents();
+  for (QWidget* w : wylaczone_) w->setEnabled(true);
+  p_.opis_->hide();
+  p_.pasek_->hide();
+  p_.trwa_ = false;
+}
+
+void UstawLinie(QPlainTextEdit* pole, const std::vector<std::string>& linie,
+                const std::function<void(size_t, size_t)>& postep) {
+  constexpr size_t kCzesc = 20000;
+  auto tekst = [&](size_t od, size_t do_) {
+    size_t n = 0;
+    for (size_t i = od; i < do_; ++i) n += linie[i].size() + 1;
+    std::string t;
+    t.reserve(n);
+    for (size_t i = od; i < do_; ++i) {
+      if (i) t += '\n';
+      t += linie[i];
+    }
+    return QString::fromStdString(t);
+  };
+  if (linie.size() <= kCzesc) {
+    pole->setPlainText(tekst(0, linie.size()));
+    return;
+  }
+  // a read-only pane keeps no undo of its parts
+  pole->document()->setUndoRedoEnabled(false);
+  pole->clear();
+  QTextCursor k(pole->document());
+  for (size_t od = 0; od < linie.size(); od += kCzesc) {
+    const size_t do_ = std::min(linie.size(), od + kCzesc);
+    k.movePosition(QTextCursor::End);
+    k.insertText(tekst(od, do_));
+    if (postep) postep(do_, linie.size());
+  }
+}
+
+}  // namespace plat
