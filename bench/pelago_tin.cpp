@@ -75,7 +75,8 @@ std::vector<TPunktNMT> CiagiNaOsi(int64_t n, bool polnoc) {
   for (double w = 0; static_cast<int64_t>(v.size()) < n; w += testy::Mm(g.U(13, 16))) {
     for (double t = g.U(0, 1); t < dl && static_cast<int64_t>(v.size()) < n; t += g.U(0.3, 2.5)) {
       const double z = 200.0 + 3.0 * std::sin(t / 50.0) + 0.01 * w;
-      v.push_back(polnoc ? testy::PktMm(7500000.0 + w, 5800000.0 + t, z) : testy::PktMm(7500000.0 + t, 5800000.0 + w, z));
+      const double wsch = polnoc ? w : t, pol = polnoc ? t : w;
+      v.push_back(testy::PktMm(7500000.0 + wsch, 5800000.0 + pol, z));
     }
   }
   return v;

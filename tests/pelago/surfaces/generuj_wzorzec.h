@@ -186,7 +186,9 @@ class Generator {
       // (the angle's 2 pi lies above the true one: an angle beyond it is taken at it)
       double kat = std::min(nmtgeo::AzymutPunktow(P(i).X, P(i).Y, P(k).X, P(k).Y), 2 * std::numbers::pi);
       const double pn = P(k).X - P(i).X;
-      if (osie && std::fabs(pn) < 0.0001 && kat != 0.0) kat = P(k).Y > P(i).Y ? std::numbers::pi / 4 : 5 * std::numbers::pi / 4;
+      if (osie && std::fabs(pn) < 0.0001 && kat != 0.0) {
+        kat = P(k).Y > P(i).Y ? std::numbers::pi / 4 : 5 * std::numbers::pi / 4;
+      }
       if (a <= kat && kat <= b) {
         best = d;
         w = i;
