@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "common/geometry/plaska.h"
 #include "pelago/core/nmt_typy.h"
 
 namespace pelago {
@@ -83,26 +84,33 @@ extern TOblNMT OblNMT;
 //
 // The bounds are kept in double precision. AzymutPunktow gives a direction along an axis its
 // own constant for pi / 2, pi, 3 pi / 2, each a little (under 1e-9) above the axis's true
-// angle: with the bounds at the true angles that direction lies in the sector after the axis
-// alone, as a quarter turn takes every direction into the next sector, and the two ends of a
-// pair along an axis search opposite sides of it, as the ends of an oblique pair do. (Rounded
-// to single precision the bounds lay above those constants, so that both ends of a pair
-// running exactly east-west searched the two southern sectors for each other, where a string
-// close beside the pair hid it.) Its 2 pi, which a direction just clockwise of +X gets less a
-// tiny angle, lies above the true 2 pi as well: an angle beyond the true one is taken at it,
-// so that such a direction lies where every direction clockwise of +X does.
+// angle. With the sectors at angle 0 a direction along an axis lies in one sector, one of the
+// two whose diagonal runs south-west to north-east: east and north in sector 2, west and south
+// in sector 0 (the constants of pi and 0 lie there by the bounds; those of pi / 2 and 3 pi / 2,
+// which lie after their bounds, are taken into it). So the two ends of a pair along an axis
+// search opposite sides of it, as the ends of an oblique pair do, and a survey turned about
+// the diagonal (east and north swapped) is searched as its mirror. (Rounded to single
+// precision the bounds put the west and east neighbours both in the southern sectors, where a
+// string close south of the pair hid it; at the true angles the bounds put the neighbours
+// north and south in sectors 3 and 1, which changed the lines of every string running exactly
+// north-south and left shots of such strings in no triangle.) Its 2 pi, which a direction just
+// clockwise of +X gets less a tiny angle, lies above the true 2 pi as well: an angle beyond the
+// true one is taken at it, so that such a direction lies where every direction clockwise of +X
+// does.
 struct TSektoryNMT {
-  explicit TSektoryNMT(float teta) {
+  explicit TSektoryNMT(float teta) : osie(teta == 0.0f) {
     for (int s = 0; s < 4; ++s) {
       a[s] = teta + s * std::numbers::pi / 2;
       b[s] = teta + (s + 1) * std::numbers::pi / 2;
     }
   }
   bool W(int s, double kat) const {
+    if (osie && (kat == geo::PI_POL || kat == geo::PI_3POL)) return s == (kat == geo::PI_POL ? 0 : 2);
     constexpr double pelny = 2 * std::numbers::pi;
     const double k = kat > pelny ? pelny : kat;
     return a[s] <= k && k <= b[s];
   }
+  bool osie;
   double a[4], b[4];
 };
 

@@ -530,11 +530,12 @@ int SektoryKandydata(const TPunktNMT& i, const TPunktNMT& k, float teta) {
   return w;
 }
 
-// A quarter turn takes every direction into the next sector, the axes included: each end of a
-// pair exactly east-west or north-south (at survey coordinates, either end first) finds the
-// other in one sector, and the two ends search opposite sides (sectors two apart), as the ends
-// of an oblique pair do. (Bounds rounded to single precision put both ends of an east-west pair
-// in the southern sectors.)
+// Each end of a pair exactly east-west or north-south (at survey coordinates, either end first)
+// finds the other in one sector, the ends of a pair in sectors two apart: they search opposite
+// sides of it, as the ends of an oblique pair do. East and north lie in sector 2, west and south
+// in sector 0, as a survey turned about the diagonal is searched as its mirror. (Bounds rounded
+// to single precision put both ends of an east-west pair in the southern sectors; bounds at the
+// true angles put the ends of a north-south pair in sectors 3 and 1.)
 TEST(Generowanie, ParaNaOsiSzukanaZPrzeciwnychStron) {
   const double e = 7500321.123, n = 5800654.321;
   struct Para {
@@ -542,8 +543,8 @@ TEST(Generowanie, ParaNaOsiSzukanaZPrzeciwnychStron) {
     int zA, zB;  // the sector of the second point seen from the first, and of the first from it
   };
   const Para pary[] = {
-      {1.0, 0.0, 2, 0},   {-1.0, 0.0, 0, 2},  {0.0, 1.0, 3, 1},   {0.0, -1.0, 1, 3},
-      {37.5, 0.0, 2, 0},  {0.0, 61.25, 3, 1}, {3.0, 2.0, 2, 0},   {-3.0, 2.0, 3, 1},
+      {1.0, 0.0, 2, 0},   {-1.0, 0.0, 0, 2},  {0.0, 1.0, 2, 0},   {0.0, -1.0, 0, 2},
+      {37.5, 0.0, 2, 0},  {0.0, 61.25, 2, 0}, {3.0, 2.0, 2, 0},   {-3.0, 2.0, 3, 1},
       {-3.0, -2.0, 0, 2}, {3.0, -2.0, 1, 3},
       // a hair north of west: from the first point a hair clockwise of +X (AzymutPunktow's 2 pi
       // less a tiny angle, above the true 2 pi), in the sector clockwise of +X as every such
@@ -601,6 +602,69 @@ TEST(Generowanie, StopaPlatformyPolaczonaPrzyKazdejScianie) {
       EXPECT_EQ(przeciete, 0) << "lines across the " << sciany[s] << " foot between its shots";
     }
     testy::SprawdzGwarancje(TEREN, true);
+  }
+}
+
+// Parallel strings at survey coordinates (E 7.5e6, N 5.8e6) running at `kat` (radians from
+// east; exactly north-south by swapped coordinates), `odstep` m apart, 20 m long, shots 0.3 -
+// 2.5 m apart at irregular spacing; coordinates on whole millimetres. Each string's shots, in
+// order along it, go into `ciagi`.
+std::vector<TPunktNMT> RownoleglePomiarowe(double kat, double odstep, std::vector<std::vector<int32_t>>& ciagi) {
+  testy::LosoweZ g(static_cast<uint64_t>(1000 * odstep + 7));
+  const double e0 = 7500000.0 + testy::Mm(g.U(0, 1000)), n0 = 5800000.0 + testy::Mm(g.U(0, 1000));
+  const bool polnoc = kat == std::numbers::pi / 2, wschod = kat == 0.0;
+  const double c = std::cos(kat), s = std::sin(kat);
+  std::vector<TPunktNMT> v;
+  auto dodaj = [&](double wzdluz, double wpoprzek, double z) {
+    const double x = polnoc ? -wpoprzek : wschod ? wzdluz : c * wzdluz - s * wpoprzek;
+    const double y = polnoc ? wzdluz : wschod ? wpoprzek : s * wzdluz + c * wpoprzek;
+    v.push_back(testy::PktMm(e0 + testy::Mm(x), n0 + testy::Mm(y), z));
+    return static_cast<int32_t>(v.size()) - 1;
+  };
+  ciagi.assign(3, {});
+  for (int j = 0; j < 3; ++j) {
+    for (double t = g.U(0, 0.5); t < 20.0; t += g.U(0.3, 2.5)) {
+      ciagi[static_cast<size_t>(j)].push_back(dodaj(t, j * odstep, 100.0 + 0.02 * t + (j % 2 ? 0.4 : 0.0)));
+    }
+  }
+  return v;
+}
+
+// Parallel strings exactly north-south and east-west and 0.01 gon off them, as points only
+// and with each string's shots joined by break lines, at spacings from a wall's foot beside
+// its top to strings 16 m apart, by the defaults (R 80): every shot is a corner of a triangle,
+// the model keeps its rules (every triangle side a line of the model, no point inside a
+// triangle, no lines crossing), and the generator makes what the plain scans make.
+TEST(Generowanie, RownolegleCiagiNaOsiachKazdyStrzalWTrojkacie) {
+  const double gon = std::numbers::pi / 200;
+  for (const double kat : {0.0, std::numbers::pi / 2, 0.01 * gon, std::numbers::pi / 2 - 0.01 * gon}) {
+    for (const double odstep : {0.6, 13.0, 16.0}) {
+      for (const bool linie : {false, true}) {
+        SCOPED_TRACE(::testing::Message() << "angle " << kat << ", " << odstep << " m apart"
+                                          << (linie ? ", break lines" : ", points only"));
+        CzystyModel();
+        std::vector<std::vector<int32_t>> ciagi;
+        testy::UstawPunkty(NMT, RownoleglePomiarowe(kat, odstep, ciagi));
+        if (linie) {
+          for (const auto& c : ciagi) {
+            for (size_t k = 0; k + 1 < c.size(); ++k) testy::DodajLinieUzytkownika(NMT, c[k], c[k + 1]);
+          }
+        }
+        wlNMT.Odleglosc = 80.0f;
+        GenNMT.CzytajUstawienia(Metoda(0));
+        TZbiorNMT wzor = NMT;
+        wzorzec::Generator(wzor).GenerujLinie();
+        wzorzec::Generator(wzor).GenerujTrojkaty();
+        OblNMT.GenerujLinie();
+        OblNMT.GenerujTrojkaty();
+        ASSERT_EQ(NMT.IloscLinii, wzor.IloscLinii);
+        ASSERT_EQ(NMT.IloscTrojkatow, wzor.IloscTrojkatow);
+        for (int32_t i = 0; i < NMT.IloscLinii; ++i) ASSERT_EQ(NMT.Linie[i], wzor.Linie[i]) << i;
+        for (int32_t i = 0; i < NMT.IloscTrojkatow; ++i) ASSERT_EQ(NMT.Trojkaty[i], wzor.Trojkaty[i]) << i;
+        EXPECT_EQ(testy::Dziury(NMT).punktyBezTrojkata, 0);
+        testy::SprawdzGwarancje(NMT, true);
+      }
+    }
   }
 }
 

@@ -27,7 +27,10 @@ namespace {
 // one side of two of its triangles was no line: that line is there now, 15273 lines. The
 // sectors' bounds in double precision put a neighbour exactly along an axis in one sector, the
 // one after the axis: on these sets, whose coordinates are whole millimetres, such pairs take
-// other lines, and the narrow strings get one line and one triangle more.)
+// other lines, and the narrow strings get one line and one triangle more. A neighbour exactly
+// north or south lies in the sector before the axis again, as east and west do in the one
+// after it: the counts stay, the checksums change (the uniform points' back to what they were
+// before the bounds in double precision).)
 // FNV-1a over the lines' ends (set indexes and coordinates) and over the triangles of at least
 // 0.001 m2 (their lines and points), in order.
 class Suma {
@@ -93,11 +96,11 @@ void PrintTo(const Wynik& w, std::ostream* os) {
 }
 
 const Przypadek kPrzypadki[] = {
-    {"rownomierne", [] { return testy::Rownomierne(5000, 101); }, {14937, 9938, 0, 0x774146829cc453e7ull}},
-    {"ciagi", [] { return testy::Ciagi(13, 400, 0.02, 102); }, {15273, 10051, 0, 0xd3eeb26e99f03333ull}},
+    {"rownomierne", [] { return testy::Rownomierne(5000, 101); }, {14937, 9938, 0, 0x08cb0c4b7fb40160ull}},
+    {"ciagi", [] { return testy::Ciagi(13, 400, 0.02, 102); }, {15273, 10051, 0, 0x9421ce9fc8fcd7c8ull}},
     // (points off their strings by at most 2 mm: thin triangles along the strings)
-    {"ciagi_waskie", [] { return testy::Ciagi(8, 400, 0.002, 104); }, {9104, 5889, 0, 0x7604f97dfa3db4a9ull}},
-    {"skupiska", [] { return testy::Skupiska(5000, 103); }, {14809, 9819, 0, 0x2b8cfc692d25d36full}},
+    {"ciagi_waskie", [] { return testy::Ciagi(8, 400, 0.002, 104); }, {9104, 5889, 0, 0xe241f37a25099473ull}},
+    {"skupiska", [] { return testy::Skupiska(5000, 103); }, {14809, 9819, 0, 0x7adc52251e9e66dcull}},
 };
 
 class GenerowanieZestawow : public ::testing::TestWithParam<int> {};

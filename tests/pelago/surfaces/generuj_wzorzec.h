@@ -149,7 +149,7 @@ class Generator {
             for (int s = 0; s < 4; ++s) {
               const double a = teta + s * std::numbers::pi / 2;
               const double b = teta + (s + 1) * std::numbers::pi / 2;
-              const int32_t n = Najblizszy(k, r, a, b);
+              const int32_t n = Najblizszy(k, r, a, b, teta == 0.0f);
               if (n >= 0) DodajLinieRobocza(k, n);
             }
           } else {
@@ -174,7 +174,9 @@ class Generator {
     for (size_t l = static_cast<size_t>(E_); l < lin_.size(); ++l) z_.DodajLinie(lin_[l]);
   }
 
-  int32_t Najblizszy(int32_t k, double r, double a, double b) const {
+  // (`osie`: the sectors at angle 0, where a direction exactly north or south counts as the
+  // diagonal of the sector before it, south-west or north-east)
+  int32_t Najblizszy(int32_t k, double r, double a, double b, bool osie) const {
     int32_t w = -1;
     double best = r;
     for (int32_t i = 0; i < static_cast<int32_t>(pkt_.size()); ++i) {
@@ -182,7 +184,11 @@ class Generator {
       const double d = nmtgeo::Odleglosc(P(k).X, P(k).Y, P(i).X, P(i).Y);
       if (!(d < r && d < best)) continue;
       // (the angle's 2 pi lies above the true one: an angle beyond it is taken at it)
-      const double kat = std::min(nmtgeo::AzymutPunktow(P(i).X, P(i).Y, P(k).X, P(k).Y), 2 * std::numbers::pi);
+      double kat = std::min(nmtgeo::AzymutPunktow(P(i).X, P(i).Y, P(k).X, P(k).Y), 2 * std::numbers::pi);
+      const double pn = P(k).X - P(i).X;
+      if (osie && std::fabs(pn) < 0.0001 && kat != 0.0) {
+        kat = P(k).Y > P(i).Y ? std::numbers::pi / 4 : 5 * std::numbers::pi / 4;
+      }
       if (a <= kat && kat <= b) {
         best = d;
         w = i;
