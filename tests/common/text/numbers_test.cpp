@@ -398,7 +398,9 @@ TEST(NieskonczonaLiczba, WholeTokensOfNaNInfinityAndOverflowOnly) {
     for (const Przypadek& p : tab) {
       EXPECT_EQ(txt::NieskonczonaLiczba(p.tekst), p.nieskonczona) << "'" << p.tekst << "' sep " << sep;
       double v = -7.0;
-      if (p.nieskonczona) EXPECT_FALSE(txt::TryStrToFloat(p.tekst, v)) << p.tekst;
+      if (p.nieskonczona) {
+        EXPECT_FALSE(txt::TryStrToFloat(p.tekst, v)) << p.tekst;
+      }
     }
   }
   // a surface code: such a token, or one before one of the code's letters
