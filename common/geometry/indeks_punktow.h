@@ -1,12 +1,12 @@
 // Points numbered as they are added, kept in the square cells of a hashed grid, each cell a chain
-// of its points' numbers. The repeat checks of both programs' underlay imports ask it for the
+// of its points' numbers; the cells' heads in one flat table of open addressing (a look-up mostly
+// one probe into one array, no node per cell). The repeat checks of both programs' underlay imports ask it for the
 // points near a point, so that the check of each new line costs the same however many are stored.
 #pragma once
 
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
-#include <unordered_map>
 #include <vector>
 
 namespace geo {
@@ -20,14 +20,21 @@ class TIndeksPunktow {
   int32_t Ilosc() const { return static_cast<int32_t>(nastepny_.size()); }
   void Rezerwuj(size_t n) {
     nastepny_.reserve(n);
-    glowy_.reserve(n);
+    if (2 * n > komorki_.size()) Przebuduj(2 * n);
   }
   // Point number Ilosc() at (x, y).
   void Dodaj(double x, double y) {
+    // at most half the table taken, so that a look-up ends at a free place within a few probes
+    if (2 * (zajete_ + 1) > komorki_.size()) Przebuduj(2 * (zajete_ + 1));
     const int32_t i = Ilosc();
-    auto [it, nowa] = glowy_.try_emplace(Klucz(Komorka(x), Komorka(y)), i);
-    nastepny_.push_back(nowa ? -1 : it->second);
-    it->second = i;
+    const uint64_t k = Klucz(Komorka(x), Komorka(y));
+    Wpis& w = komorki_[Miejsce(k)];
+    if (w.glowa < 0) {
+      w.klucz = k;
+      ++zajete_;
+    }
+    nastepny_.push_back(w.glowa);
+    w.glowa = i;
   }
   // Calls f(i) for the points of the cells that the square of half-side r around (x, y) meets
   // (all the points within r in x and in y among them, and others) until f returns true; true
@@ -35,12 +42,11 @@ class TIndeksPunktow {
   template <typename F>
   bool Sasiedzi(double x, double y, double r, F&& f) const {
     const double z = r + 1e-6;
+    if (komorki_.empty()) return false;
     const int64_t x0 = Komorka(x - z), x1 = Komorka(x + z), y0 = Komorka(y - z), y1 = Komorka(y + z);
     for (int64_t cx = x0; cx <= x1; ++cx)
       for (int64_t cy = y0; cy <= y1; ++cy) {
-        const auto it = glowy_.find(Klucz(cx, cy));
-        if (it == glowy_.end()) continue;
-        for (int32_t i = it->second; i >= 0; i = nastepny_[static_cast<size_t>(i)])
+        for (int32_t i = komorki_[Miejsce(Klucz(cx, cy))].glowa; i >= 0; i = nastepny_[static_cast<size_t>(i)])
           if (f(i)) return true;
       }
     return false;
@@ -58,8 +64,33 @@ class TIndeksPunktow {
   static uint64_t Klucz(int64_t ix, int64_t iy) {
     return static_cast<uint64_t>(ix) * 0x9E3779B97F4A7C15ull ^ (static_cast<uint64_t>(iy) + 0x632BE59BD9B4E019ull);
   }
+  // A cell's key and the last point added to it (-1: the place is free).
+  struct Wpis {
+    uint64_t klucz = 0;
+    int32_t glowa = -1;
+  };
+  // The place of a key: its own, or the free one where it would go (the table is never full).
+  size_t Miejsce(uint64_t k) const {
+    const size_t maska = komorki_.size() - 1;
+    size_t m = static_cast<size_t>((k * 0x9E3779B97F4A7C15ull) >> przesuniecie_);
+    while (komorki_[m].glowa >= 0 && komorki_[m].klucz != k) m = (m + 1) & maska;
+    return m;
+  }
+  // The table grown to at least n places (a power of two), the cells put in again.
+  void Przebuduj(size_t n) {
+    size_t rozmiar = 16;
+    int bity = 4;
+    while (rozmiar < n) rozmiar *= 2, ++bity;
+    std::vector<Wpis> stare(rozmiar);
+    stare.swap(komorki_);
+    przesuniecie_ = 64 - bity;
+    for (const Wpis& w : stare)
+      if (w.glowa >= 0) komorki_[Miejsce(w.klucz)] = w;
+  }
   double bok_;
-  std::unordered_map<uint64_t, int32_t> glowy_;
+  std::vector<Wpis> komorki_;
+  size_t zajete_ = 0;
+  int przesuniecie_ = 60;
   std::vector<int32_t> nastepny_;
 };
 

@@ -501,6 +501,12 @@ std::string FloatToStrF(double v, FloatFormat f, int precision, int digits) {
     case FloatFormat::Exponent:
       return FormatExponentForm(v, precision, digits, g_decimalSeparator);
     case FloatFormat::Fixed:
+      // a value below 1e11 needs at most 11 + digits significant digits: when the precision allows
+      // them all, the fast fixed form is the same as the general one
+      if (digits >= 0 && digits <= 4 && std::min(precision, 18) >= 11 + digits) {
+        char b[32];
+        if (const size_t n = FormatFixedDecimalsFast(v, digits, b)) return std::string(b, n);
+      }
       return FormatFixedForm(v, precision, digits, false);
     case FloatFormat::Number:
       return FormatFixedForm(v, precision, digits, true);

@@ -258,8 +258,19 @@ TWynikCzytaniaPodkladu CzytajMapeDXF(const std::string& plik, const std::string&
     return w.indeks;
   };
   auto dopisz = [&](std::string s) { w.Lista.push_back(std::move(s)); };
-  auto wsp = [](double x1, double y1, double x2, double y2) {
-    return " X1= " + F3(y1) + " Y1= " + F3(x1) + " X2= " + F3(y2) + " Y2= " + F3(x2);
+  // a preview line: its head, then the ends' coordinates, made in one string
+  auto wsp = [](std::string&& poczatek, double x1, double y1, double x2, double y2) {
+    std::string s = std::move(poczatek);
+    s.reserve(s.size() + 80);
+    s += " X1= ";
+    s += F3(y1);
+    s += " Y1= ";
+    s += F3(x1);
+    s += " X2= ";
+    s += F3(y2);
+    s += " Y2= ";
+    s += F3(x2);
+    return s;
   };
   if (!cz.Otworz(plik, postep)) {
     // a file without the section holds no drawing: the preview counts nothing, and an import
@@ -308,7 +319,7 @@ TWynikCzytaniaPodkladu CzytajMapeDXF(const std::string& plik, const std::string&
           ++w.Liczniki.Luki;
           if (import) import->DodajLukMapy(v10, v20, v40, a0, a1, warstwa(wl));
         } else {
-          if (lista) dopisz("LINIA (" + nazwa + ")" + wsp(v10, v20, v11, v21));
+          if (lista) dopisz(wsp("LINIA (" + nazwa + ")", v10, v20, v11, v21));
           ++w.Liczniki.Linie;
           if (import) import->DodajLinieMapy(v10, v20, v11, v21, warstwa(wl));
         }
@@ -366,11 +377,10 @@ TWynikCzytaniaPodkladu CzytajMapeDXF(const std::string& plik, const std::string&
             // The segment from a POLYLINE's own point to its first vertex is listed, never stored.
             const bool zapis = import && (lw || i > 1);
             if (std::fabs(b) < 0.000001) {
-              if (lista) dopisz((lw ? std::string() : std::to_string(i) + ".  ") + "POLY (" + nazwa + ")" +
-                     wsp(px, py, x, y));
+              if (lista) dopisz(wsp((lw ? std::string() : std::to_string(i) + ".  ") + "POLY (" + nazwa + ")", px, py, x, y));
               if (zapis) import->DodajLinieMapy(px, py, x, y, idx);
             } else {
-              if (lista) dopisz("POLYARC (" + nazwa + " parm = " + F3(b) + ")" + wsp(px, py, x, y));
+              if (lista) dopisz(wsp("POLYARC (" + nazwa + " parm = " + F3(b) + ")", px, py, x, y));
               if (zapis) import->DodajLukZWybrzuszenia(px, py, x, y, idx, b);
               b = 0.0;
             }

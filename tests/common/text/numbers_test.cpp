@@ -227,6 +227,21 @@ TEST(FloatToStrF, Table) {
   }
 }
 
+// The fixed form at a precision that leaves every digit of a value below 1e10 (taken the fast way)
+// against a precision just wide enough (taken through the decimal digits): survey coordinates,
+// angles, ties of the shortest form and values that round to zero or up to the next unit.
+TEST(FloatToStrF, FixedFullPrecisionAgreesWithTheDigitsWay) {
+  using F = txt::FloatFormat;
+  std::vector<double> v = {7512345.6785, 5801234.0005, -0.0005, 0.0004999, 0.0006, 999.9995, 99999.99951,
+                           1.0005, 2.675, -7.5e6, 1e-9, 9999999999.4, 3.141592654 / 180.0 * 359.999};
+  std::mt19937_64 g(3);
+  std::uniform_real_distribution<double> e(7.4e6, 7.6e6), n(5.7e6, 5.9e6), k(-360.0, 360.0);
+  for (int i = 0; i < 2000; ++i) v.insert(v.end(), {e(g), n(g), k(g), std::round(e(g) * 1000.0) / 1000.0 + 0.0005});
+  for (const double x : v)
+    for (int d = 0; d <= 4; ++d)
+      ASSERT_EQ(txt::FloatToStrF(x, F::Fixed, 15, d), txt::FloatToStrF(x, F::Fixed, 10 + d, d)) << x << " d=" << d;
+}
+
 TEST(FloatToStr, GeneralFifteenDigits) {
   const std::vector<std::pair<double, const char*>> cases = {
       {0.0, "0"},
@@ -383,7 +398,9 @@ TEST(NieskonczonaLiczba, WholeTokensOfNaNInfinityAndOverflowOnly) {
     for (const Przypadek& p : tab) {
       EXPECT_EQ(txt::NieskonczonaLiczba(p.tekst), p.nieskonczona) << "'" << p.tekst << "' sep " << sep;
       double v = -7.0;
-      if (p.nieskonczona) EXPECT_FALSE(txt::TryStrToFloat(p.tekst, v)) << p.tekst;
+      if (p.nieskonczona) {
+        EXPECT_FALSE(txt::TryStrToFloat(p.tekst, v)) << p.tekst;
+      }
     }
   }
   // a surface code: such a token, or one before one of the code's letters
