@@ -124,7 +124,7 @@ void Formularz(benchmark::State& s, Nowy nowy, Linie linie) {
     (s.range(1) ? f.B_PokazObiekty : f.B_Wprowadz)->click();
     QCoreApplication::processEvents();
   }
-  s.counters["podglad"] = f.Podglad->document()->blockCount();
+  s.counters["podglad"] = static_cast<double>(f.Podglad->Linie().size());
   s.counters["linie"] = static_cast<double>(linie());
   Liczniki(s, s.range(0));
 }

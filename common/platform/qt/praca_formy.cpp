@@ -4,12 +4,11 @@
 #include <QEvent>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QPlainTextEdit>
 #include <QProgressBar>
-#include <QTextCursor>
-#include <QTextDocument>
 #include <QWidget>
-#include <algorithm>
+#include <utility>
+
+#include "common/platform/qt/panel_linii.h"
 
 namespace plat {
 
@@ -79,34 +78,11 @@ TPracaFormy::Praca::~Praca() {
   p_.trwa_ = false;
 }
 
-void UstawLinie(QPlainTextEdit* pole, const std::vector<std::string>& linie,
+void UstawLinie(TPanelLinii* pole, std::vector<std::string> linie,
                 const std::function<void(size_t, size_t)>& postep) {
-  constexpr size_t kCzesc = 20000;
-  auto tekst = [&](size_t od, size_t do_) {
-    size_t n = 0;
-    for (size_t i = od; i < do_; ++i) n += linie[i].size() + 1;
-    std::string t;
-    t.reserve(n);
-    for (size_t i = od; i < do_; ++i) {
-      if (i) t += '\n';
-      t += linie[i];
-    }
-    return QString::fromStdString(t);
-  };
-  if (linie.size() <= kCzesc) {
-    pole->setPlainText(tekst(0, linie.size()));
-    return;
-  }
-  // a read-only pane keeps no undo of its parts
-  pole->document()->setUndoRedoEnabled(false);
-  pole->clear();
-  QTextCursor k(pole->document());
-  for (size_t od = 0; od < linie.size(); od += kCzesc) {
-    const size_t do_ = std::min(linie.size(), od + kCzesc);
-    k.movePosition(QTextCursor::End);
-    k.insertText(tekst(od, do_));
-    if (postep) postep(do_, linie.size());
-  }
+  const size_t n = linie.size();
+  pole->UstawLinie(std::move(linie));
+  if (postep && n) postep(n, n);
 }
 
 }  // namespace plat

@@ -13,11 +13,12 @@
 #include <vector>
 
 class QLabel;
-class QPlainTextEdit;
 class QProgressBar;
 class QWidget;
 
 namespace plat {
+
+class TPanelLinii;
 
 class TPracaFormy : public QObject {
  public:
@@ -68,10 +69,9 @@ class TPracaFormy : public QObject {
   QElapsedTimer zegar_;
 };
 
-// A pane's text made of its lines in one pass (a pane given its lines one by one, the whole text
-// joined again at each, costs the square of their number); a long text goes in in parts of tens
-// of thousands of lines, each reported to `postep` (done, all), so that a form keeps answering.
-void UstawLinie(QPlainTextEdit* pole, const std::vector<std::string>& linie,
+// A pane's lines, moved in at once (the pane paints only those in view, so that however many
+// they are, a form shows them without a wait), then reported to `postep` (done, all).
+void UstawLinie(TPanelLinii* pole, std::vector<std::string> linie,
                 const std::function<void(size_t, size_t)>& postep = {});
 
 }  // namespace plat

@@ -5,6 +5,7 @@
 #include <QVBoxLayout>
 #include <filesystem>
 #include <fstream>
+#include <utility>
 
 #include "common/platform/dialogs.h"
 #include "common/text/strings.h"
@@ -51,8 +52,7 @@ TWczytanieMap::TWczytanieMap(QWidget* parent) : QDialog(parent) {
   lp->addWidget(E_Warstwa);
   CB_UsunAktualny = new QCheckBox("Usuń aktualny podklad");
   lp->addWidget(CB_UsunAktualny);
-  Podglad = new QPlainTextEdit;
-  Podglad->setReadOnly(true);
+  Podglad = new plat::TPanelLinii;
   lp->addWidget(Podglad);
 
   L_Postep = new QLabel("Wczytywanie mapy - Proszę czekać!");
@@ -88,8 +88,8 @@ void TWczytanieMap::Odswiez() {
   if (Przerysuj) Przerysuj();
 }
 
-void TWczytanieMap::Pokaz(const std::vector<std::string>& linie) {
-  plat::UstawLinie(Podglad, linie, Postep(0.6, 1.0));
+void TWczytanieMap::Pokaz(std::vector<std::string> linie) {
+  plat::UstawLinie(Podglad, std::move(linie), Postep(0.6, 1.0));
 }
 
 dxf::PostepCzytania TWczytanieMap::Postep(double od, double doKonca) {
@@ -166,7 +166,7 @@ void TWczytanieMap::B_PokazWarstwyClick() {
     Pokaz({blad});
     return;
   }
-  Pokaz(w);
+  Pokaz(std::move(w));
 }
 
 bool TWczytanieMap::FiltrDobry() {
@@ -193,7 +193,7 @@ void TWczytanieMap::B_PokazObiektyClick() {
                                "Łuków  ....................... " + std::to_string(Liczniki.LukiListowane) + " szt. ",
                                "Linii  ....................... " + std::to_string(Liczniki.LinieListowane) + " szt. ",
                                ""});
-  Pokaz(linie);
+  Pokaz(std::move(linie));
 }
 
 void TWczytanieMap::B_WprowadzClick() {
@@ -209,7 +209,7 @@ void TWczytanieMap::B_WprowadzClick() {
                                   CB_UsunAktualny->isChecked(), Liczniki, linie, blad, Postep(0.0, 0.6));
   WypelnijTabeleWarstw();
   if (!ok) linie = {blad};
-  Pokaz(linie);
+  Pokaz(std::move(linie));
   if (WarstwaPodkladu.size() > 1) Strony->setCurrentWidget(Warstwy);
   Odswiez();
 }

@@ -7,7 +7,6 @@
 #include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTabWidget>
@@ -15,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "common/platform/qt/panel_linii.h"
 #include "common/platform/qt/praca_formy.h"
 #include "common/platform/qt/string_grid.h"
 #include "pelago/files/mapa.h"
@@ -36,7 +36,7 @@ class TWczytanieMap : public QDialog {
   QPushButton* B_Wprowadz;      // "Wprowadź dane"
   QLineEdit* E_Warstwa;
   QCheckBox* CB_UsunAktualny;   // "Usuń aktualny podklad"
-  QPlainTextEdit* Podglad;
+  plat::TPanelLinii* Podglad;
   QPushButton* B_Powrot;  // "Zamknij"
   QPushButton* Button1;   // "Przerys"
   // A reading that runs longer than a second shows its progress here; while one runs the pages
@@ -65,7 +65,7 @@ class TWczytanieMap : public QDialog {
 
  private:
   // Podglad shows these lines (set at once, however many).
-  void Pokaz(const std::vector<std::string>& linie);
+  void Pokaz(std::vector<std::string> linie);
   bool FiltrDobry();
   void Odswiez();
   // The progress of a work's stage, filling the bar from `od` to `doKonca`.

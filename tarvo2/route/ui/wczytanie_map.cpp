@@ -6,15 +6,17 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QVBoxLayout>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <utility>
 
 #include "common/platform/dialogs.h"
+#include "common/platform/qt/panel_linii.h"
 #include "common/platform/qt/praca_formy.h"
 #include "common/platform/qt/string_grid.h"
 #include "common/text/strings.h"
@@ -94,10 +96,8 @@ TWczytanieMap::TWczytanieMap(QWidget* parent) : QDialog(parent) {
   rzad2->addStretch();
   rzad2->addWidget(B_Wprowadz);
   u2->addLayout(rzad2);
-  Podglad = new QPlainTextEdit;
-  Podglad->setReadOnly(true);
-  Podglad->setLineWrapMode(QPlainTextEdit::NoWrap);
-  QFont f("Courier New");
+  Podglad = new plat::TPanelLinii;
+  QFont f = Podglad->font();
   f.setBold(true);
   Podglad->setFont(f);
   Podglad->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -126,15 +126,13 @@ TWczytanieMap::TWczytanieMap(QWidget* parent) : QDialog(parent) {
 std::string TWczytanieMap::Plik() const { return windowTitle().toStdString(); }
 
 std::vector<std::string> TWczytanieMap::LiniePodgladu() const {
-  std::vector<std::string> l;
-  const QString t = Podglad->toPlainText();
-  if (t.isEmpty()) return l;
-  for (const QString& s : t.split('\n')) l.push_back(s.toStdString());
-  return l;
+  // a pane of one empty line reads as an empty one
+  if (Podglad->Linie().size() == 1 && Podglad->Linie()[0].empty()) return {};
+  return Podglad->Linie();
 }
 
-void TWczytanieMap::Pokaz(const std::vector<std::string>& linie) {
-  plat::UstawLinie(Podglad, linie, Postep(0.6, 1.0));
+void TWczytanieMap::Pokaz(std::vector<std::string> linie) {
+  plat::UstawLinie(Podglad, std::move(linie), Postep(0.6, 1.0));
 }
 
 dxf::PostepCzytania TWczytanieMap::Postep(double od, double doKonca) {
@@ -200,7 +198,7 @@ void TWczytanieMap::B_PokazWarstwyClick() {
   if (!praca.Rozpoczeta()) return;
   Podglad->clear();
   const std::string plik = Plik();
-  const TWynikCzytaniaPodkladu w = CzytajWarstwyDXF(plik, Postep(0.0, 0.6));
+  TWynikCzytaniaPodkladu w = CzytajWarstwyDXF(plik, Postep(0.0, 0.6));
   if (w.Zablokowany) {
     plat::Questions().AskYesNo(" Plik " + plik + " zablokowany.\r\n" + kZablokowany, "");
     return;
@@ -209,7 +207,7 @@ void TWczytanieMap::B_PokazWarstwyClick() {
     Pokaz({w.Blad, w.Przyczyna});
     return;
   }
-  Pokaz(w.Lista);
+  Pokaz(std::move(w.Lista));
 }
 
 bool TWczytanieMap::FiltrPoprawny() {
@@ -223,15 +221,15 @@ void TWczytanieMap::B_PokazObiektyClick() {
   if (!praca.Rozpoczeta()) return;
   Podglad->clear();
   if (!FiltrPoprawny()) return;
-  const TWynikCzytaniaPodkladu w =
+  TWynikCzytaniaPodkladu w =
       CzytajMapeDXF(Plik(), E_Warstwa->text().toStdString(), nullptr, true, Postep(0.0, 0.6));
   if (!w.Ok) {
     Pokaz({w.Blad, w.Przyczyna});
     return;
   }
   std::vector<std::string> l = PodsumowaniePodgladu(w.Liczniki);
-  l.insert(l.end(), w.Lista.begin(), w.Lista.end());
-  Pokaz(l);
+  l.insert(l.end(), std::make_move_iterator(w.Lista.begin()), std::make_move_iterator(w.Lista.end()));
+  Pokaz(std::move(l));
 }
 
 void TWczytanieMap::B_WprowadzClick() {

@@ -13,13 +13,13 @@ class QCheckBox;
 class QProgressBar;
 class QLabel;
 class QLineEdit;
-class QPlainTextEdit;
 class QPushButton;
 class QTabWidget;
 class QWidget;
 
 namespace plat {
 class StringGrid;
+class TPanelLinii;
 class TPracaFormy;
 }
 
@@ -42,7 +42,7 @@ class TWczytanieMap : public QDialog {
   QPushButton* B_PokazObiekty = nullptr;
   QCheckBox* CB_UsunAktualny = nullptr;
   QPushButton* B_Wprowadz = nullptr;
-  QPlainTextEdit* Podglad = nullptr;
+  plat::TPanelLinii* Podglad = nullptr;
   QPushButton* B_Powrot = nullptr;
   // A reading that runs longer than a second shows its progress here; while one runs the pages
   // and the buttons take no click (a second "Wprowadź dane" starts no second import).
@@ -66,7 +66,7 @@ class TWczytanieMap : public QDialog {
   void showEvent(QShowEvent* e) override;
 
  private:
-  void Pokaz(const std::vector<std::string>& linie);
+  void Pokaz(std::vector<std::string> linie);
   bool FiltrPoprawny();
   // The progress of a work's stage, filling the bar from `od` to `doKonca`.
   dxf::PostepCzytania Postep(double od, double doKonca);

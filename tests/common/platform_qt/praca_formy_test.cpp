@@ -1,15 +1,13 @@
-// The long work of a form and the pane set from its lines.
+// The long work of a form.
 #include "common/platform/qt/praca_formy.h"
 
 #include <gtest/gtest.h>
 
 #include <QDialog>
 #include <QLabel>
-#include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QVBoxLayout>
-#include <algorithm>
 #include <initializer_list>
 
 namespace plat {
@@ -54,26 +52,6 @@ TEST(PracaFormy, OneWorkAtATimeItsControlsOffAndItsProgressAfterTheDelay) {
     EXPECT_FALSE(wylaczony->isEnabled());  // off before the work, off after it
     EXPECT_FALSE(pasek->isVisible());
     EXPECT_FALSE(opis->isVisible());
-  }
-}
-
-TEST(PracaFormy, APaneTakesItsLinesAsOneTextShortOrInParts) {
-  for (const size_t n : {size_t{0}, size_t{3}, size_t{45001}}) {
-    QPlainTextEdit pole;
-    pole.setPlainText("stary tekst");
-    std::vector<std::string> linie;
-    for (size_t i = 0; i < n; ++i) linie.push_back(i % 7 ? "LINIA (Łąki) X1= " + std::to_string(i) : "");
-    std::vector<size_t> raporty;
-    UstawLinie(&pole, linie, [&](size_t z, size_t w) {
-      EXPECT_EQ(w, n);
-      raporty.push_back(z);
-    });
-    std::string razem;
-    for (size_t i = 0; i < n; ++i) razem += (i ? "\n" : "") + linie[i];
-    EXPECT_EQ(pole.toPlainText().toStdString(), razem) << n;
-    EXPECT_EQ(pole.document()->blockCount(), static_cast<int>(std::max<size_t>(n, 1)));
-    const std::vector<size_t> czesci = n > 20000 ? std::vector<size_t>{20000, 40000, 45001} : std::vector<size_t>{};
-    EXPECT_EQ(raporty, czesci) << n;
   }
 }
 

@@ -16,7 +16,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::vector<std::string> Linie(const QPlainTextEdit* e) {
+std::vector<std::string> Linie(const plat::TPanelLinii* e) {
   std::vector<std::string> w;
   for (const QString& s : e->toPlainText().split('\n')) w.push_back(s.toStdString());
   return w;
