@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <initializer_list>
 #include <limits>
 #include <string>
 #include <vector>
@@ -709,6 +710,10 @@ bool Slowo(std::string_view t, std::string_view slowo) {
   return true;
 }
 
+bool JednoZeSlow(std::string_view t, std::initializer_list<std::string_view> slowa) {
+  return std::any_of(slowa.begin(), slowa.end(), [&](std::string_view w) { return Slowo(t, w); });
+}
+
 // "nan(123)", "nan(ind)", "nan()": the letters, digits and '_' of the C form in brackets.
 bool NanZNawiasem(std::string_view t) {
   if (t.size() < 5 || !Slowo(t.substr(0, 4), "nan(") || t.back() != ')') return false;
@@ -723,9 +728,7 @@ bool NieskonczonaLiczba(std::string_view text) {
   std::string_view s = TrimBlanks(text);
   if (!s.empty() && (s[0] == '+' || s[0] == '-')) s.remove_prefix(1);
   // the whole word only: "Informacja" or "nanometry" is a text like any other
-  for (std::string_view w : {"inf", "infinity", "nan", "nanq", "nans"})
-    if (Slowo(s, w)) return true;
-  if (NanZNawiasem(s)) return true;
+  if (JednoZeSlow(s, {"inf", "infinity", "nan", "nanq", "nans"}) || NanZNawiasem(s)) return true;
   // the digits and separator of a number
   size_t i = 0, cyfry = 0;
   for (; i < s.size() && s[i] >= '0' && s[i] <= '9'; ++i) ++cyfry;
@@ -738,10 +741,7 @@ bool NieskonczonaLiczba(std::string_view text) {
     // Windows (the digits of the precision asked for, then an exponent)
     const size_t w = ++i;
     while (i < s.size() && std::isalpha(static_cast<unsigned char>(s[i]))) ++i;
-    const std::string_view nazwa = s.substr(w, i - w);
-    if (!Slowo(nazwa, "inf") && !Slowo(nazwa, "ind") && !Slowo(nazwa, "qnan") && !Slowo(nazwa, "snan") &&
-        !Slowo(nazwa, "nan"))
-      return false;
+    if (!JednoZeSlow(s.substr(w, i - w), {"inf", "ind", "qnan", "snan", "nan"})) return false;
     while (i < s.size() && s[i] >= '0' && s[i] <= '9') ++i;
   }
   if (i < s.size() && (s[i] == 'E' || s[i] == 'e')) {

@@ -159,10 +159,10 @@ TKomorkaPolowki Spadek(const std::string& t) { return TekstNaSpadek(Funkcje.Popr
 // A surface cell whose number lies beyond a Single (which a save could only write as "INF") is
 // a damaged file; a text that is no number reads as the type '.', which a save writes back.
 TTypNawierzchni Kod(const std::string& t) {
-  const std::string s = Funkcje.PoprawSeparator(t);
-  if (KodPozaZakresem(s))
-    throw std::invalid_argument("\"" + txt::Excerpt(t) + "\": liczba poza zakresem (plik uszkodzony).");
-  return TekstNaKod(s);
+  bool poza = false;
+  const TTypNawierzchni k = TekstNaKod(Funkcje.PoprawSeparator(t), poza);
+  if (poza) throw std::invalid_argument("\"" + txt::Excerpt(t) + "\": liczba poza zakresem (plik uszkodzony).");
+  return k;
 }
 
 // Entering into the fresh list: the last entry of the name is replaced, else appended.

@@ -21,11 +21,7 @@ constexpr std::string_view kLitery = "HNGDBCSKOP";
 
 bool KodNieskonczony(std::string_view s) { return txt::NieskonczonaLiczbaPrzedLitera(s, kLitery); }
 
-namespace {
-
-// The cell read; poza tells a number that converts but lies beyond a Single, or one that names
-// no finite number.
-TTypNawierzchni Kod(std::string_view s, bool& poza) {
+TTypNawierzchni TekstNaKod(std::string_view s, bool& poza) {
   poza = false;
   TTypNawierzchni t{0.0f, ' ', -1};
   std::string_view liczba = s;
@@ -49,19 +45,9 @@ TTypNawierzchni Kod(std::string_view s, bool& poza) {
   return t;
 }
 
-}  // namespace
-
 TTypNawierzchni TekstNaKod(std::string_view s) {
   bool poza = false;
-  return Kod(s, poza);
-}
-
-TTypNawierzchni TekstNaKod(std::string_view s, bool& poza) { return Kod(s, poza); }
-
-bool KodPozaZakresem(std::string_view s) {
-  bool poza = false;
-  Kod(s, poza);
-  return poza;
+  return TekstNaKod(s, poza);
 }
 
 }  // namespace pelago

@@ -3,7 +3,7 @@
 // the letters H N G D B C S K O P in this order, converts the text before the first found as the
 // number and never fails: a number that does not convert gives (0, '.', -1), and so does one
 // beyond a Single's range (which a file would get back as "INF"): the editors refuse the cell by
-// its letter '.', the readers refuse it by KodPozaZakresem.
+// its letter '.', the readers refuse it by the `poza` of its reading.
 #pragma once
 
 #include <string>
@@ -15,11 +15,9 @@ namespace pelago {
 
 std::string WartoscZnakNaTekst(const TTypNawierzchni& t);
 TTypNawierzchni TekstNaKod(std::string_view tekst);
-// The same read once, poza as KodPozaZakresem gives it.
+// The same; poza tells a cell whose number converts but lies beyond a Single's range, or names no
+// finite number (txt::NieskonczonaLiczba: "NaNH").
 TTypNawierzchni TekstNaKod(std::string_view tekst, bool& poza);
-// The cell's number converts but lies beyond a Single's range, or names no finite number
-// (txt::NieskonczonaLiczba: "NaNH").
-bool KodPozaZakresem(std::string_view tekst);
 // The cell names no finite number, alone or before its last letter ("NaN", "INFH", "NaNN"); a
 // word that only begins so ("Informacja") does not.
 bool KodNieskonczony(std::string_view tekst);
