@@ -535,6 +535,7 @@ bool WczytajTraseTVR(const std::string& sciezka, std::string& komunikat) {
   if (!Otworz(sciezka, bajty, komunikat)) return false;
   const StanTrasy stan;
   bool jestSekcja = false;
+  size_t liniaLicznika = 0;  // the vertex count of the last section of vertices
   try {
     CzytnikNMT c(bajty, sciezka);
     while (c.CzytajJesliJest()) {
@@ -542,6 +543,7 @@ bool WczytajTraseTVR(const std::string& sciezka, std::string& komunikat) {
       for (const SekcjaTrasy& s : kSekcjeTrasy)
         if (c.BiezacaLinia() == s.Znacznik) {
           jestSekcja = jestSekcja || s.Zalomy;
+          if (s.Zalomy) liniaLicznika = c.NrLinii() + 1;
           s.Czytaj(c);
         }
     }
@@ -551,6 +553,14 @@ bool WczytajTraseTVR(const std::string& sciezka, std::string& komunikat) {
     return false;
   }
   if (OdrzucBezTrasy(jestSekcja, stan, sciezka, komunikat)) return false;
+  // Tarvo2 writes its route only with vertices: a route of none read from its file would empty
+  // the model's route and everything made along it
+  if (ZalomyDane.empty()) {
+    stan.Przywroc();
+    komunikat = "Plik " + sciezka + ", linia " + std::to_string(liniaLicznika) + ": " +
+                files::PowodPlikuBezDanych("wierzchołków trasy", kRodzaj);
+    return false;
+  }
   if (OdrzucZalomyWJednymPunkcie(stan, komunikat)) return false;
   komunikat = "Wczytano definicję trasy z pliku : " + sciezka +
               (OstatniaTrasa2000 ? " z v2000 lub v2010" : " z v2020");
@@ -589,7 +599,7 @@ bool WczytajTrasaZPliku(const std::string& sciezka, std::string& komunikat) {
   if (k == "NIW") ok = WczytajTrase1XXX(sciezka, komunikat);
   else if (k == "TVR") ok = WczytajTraseTVR(sciezka, komunikat);
   else return false;
-  Komunikat(komunikat);
+  if (ok) Komunikat(komunikat);  // a refusal is said once, by the caller that reports the import
   return ok;
 }
 
@@ -597,7 +607,6 @@ bool ZastapTraseZPliku(const std::string& sciezka, std::string& komunikat) {
   const bool ok = ZmienneProg.NaDomyslnychUstawieniachRysunku([&] { return WczytajTrasaZPliku(sciezka, komunikat); });
   if (!ok && komunikat.empty()) {
     komunikat = "Plik " + sciezka + ": nieznany rodzaj pliku trasy (wczytywane są pliki *.tvr i *.niw).";
-    Komunikat(komunikat);
   }
   return ok;
 }

@@ -32,15 +32,19 @@ extern bool OstatniaTrasa2000;
 // Route import from a project file of Tarvo2 / from a file of the previous generation: the
 // summary message, or the damage message (file and line) with the route as it was. A file that
 // holds none of the route sections the reader takes (empty, UTF-16, binary, a file of another
-// kind) is refused so too; a route section with no vertices is read.
+// kind) is refused so too, and so is a project whose route ends with no vertex (Tarvo2 writes
+// its route only with vertices; the line of that count); a file of the previous generation with
+// a section of no vertices is read.
 bool WczytajTraseTVR(const std::string& sciezka, std::string& komunikat);
 bool WczytajTrase1XXX(const std::string& sciezka, std::string& komunikat);
 // By the last three characters of the path: "NIW" or "TVR" (any case); any other does nothing
-// and says nothing (returns false with an empty message).
+// and says nothing (returns false with an empty message). The summary of a file read goes to the
+// message pane; a refusal only to `komunikat`, for the caller to report once.
 bool WczytajTrasaZPliku(const std::string& sciezka, std::string& komunikat);
 // The route import of the route form and of LOADTRASA: the route and its display settings reset
 // to their defaults and the file read into them by its extension. A refused file (damaged, or of
-// no route file's extension) leaves the model as it was and says why; nothing is recomputed.
+// no route file's extension) leaves the model as it was and says why in `komunikat` (not in the
+// message pane); nothing is recomputed.
 bool ZastapTraseZPliku(const std::string& sciezka, std::string& komunikat);
 
 }  // namespace pelago::pliki

@@ -22,6 +22,7 @@
 #include "pelago/core/zmienne.h"
 #include "pelago/core/zmienne_prog.h"
 #include "pelago/files/eksport.h"
+#include "pelago/files/porty_plikow.h"
 #include "pelago/files/trasa_blok.h"
 #include "pelago/road/trasa_import.h"
 
@@ -230,26 +231,28 @@ void TfTrasa::ImportujPolilinieDXF(const std::string& sciezka) {
 }
 
 void TfTrasa::Button1Click() {
+  // the summary of a file read is in the message pane already; its refusal is written here
   std::string komunikat;
-  WczytajTrasaTARVO(komunikat);
+  if (WczytajTrasaTARVO(komunikat) == WynikWczytaniaTrasy::Odrzucona) pliki::Komunikat(komunikat);
 }
 
-void TfTrasa::WczytajTrasaTARVO(std::string& komunikat) {
+TfTrasa::WynikWczytaniaTrasy TfTrasa::WczytajTrasaTARVO(std::string& komunikat) {
   std::string sciezka;
   if (!WybierzPlikTARVO(sciezka)) {
     komunikat = "Anulowano wczytanie danych trasy.";
-    return;
+    return WynikWczytaniaTrasy::Anulowana;
   }
   std::string m;
   if (!pliki::ZastapTraseZPliku(sciezka, m)) {
     komunikat = m;
-    return;
+    return WynikWczytaniaTrasy::Odrzucona;
   }
   WypelnijTabele();
   OblTrasa.ObliczTrase();
   Przerysuj();
   ZmienneProg.ZerowanieDanych("P", "TfTrasa.WczytajTrasaTARVO");
   komunikat = "Wczytano dane trasy z pliku : " + sciezka;
+  return WynikWczytaniaTrasy::Wczytana;
 }
 
 void TfTrasa::WczytajGNiwTARVO(const std::string& nazwa, std::string& komunikat) {

@@ -48,7 +48,8 @@ class TfTrasa : public trasa::TfTrasaBaza {
 
   // The Tarvo2 file readers behind the command words; each asks for the file and answers the
   // message for the message pane.
-  void WczytajTrasaTARVO(std::string& komunikat);
+  enum class WynikWczytaniaTrasy { Wczytana, Anulowana, Odrzucona };
+  WynikWczytaniaTrasy WczytajTrasaTARVO(std::string& komunikat);
   void WczytajGNiwTARVO(const std::string& nazwa, std::string& komunikat);
   void WczytajNXYROTARVO(std::string& komunikat);
   void WczytajNXYTARVO(std::string& komunikat);

@@ -46,6 +46,13 @@ std::vector<std::string> Tabela(const TfTrasa& t) {
   return c;
 }
 
+// How many times the text holds `co` (a refusal is said once).
+int Ile(const std::string& tekst, const std::string& co) {
+  int n = 0;
+  for (size_t i = tekst.find(co); i != std::string::npos; i = tekst.find(co, i + 1)) ++n;
+  return n;
+}
+
 class ImportOdrzucony : public testy::ProgramE2E {
  protected:
   std::string Plik(const std::string& nazwa, const std::vector<std::string>& linie) {
@@ -100,6 +107,13 @@ TEST_F(ImportOdrzucony, ADamagedFileLeavesTheOpenModelAsItWas) {
   const std::string nniw = Plik("nniw.tvr", {"", "______________________________NNiw_2000", "2", "__________N1", "A"});
   const std::string dniw = Plik("dniw.tvr", {"", "______________________________DNiw_2000", "2", "__________N1", "A"});
   const std::string pol = Plik("zly.pol", {"", "__________DefPol4", "K1", "2024-05-17 13:45:09", "x"});
+  // the model's route with its vertices taken out, their count 0
+  std::vector<std::string> bezZalomow = w.Linie();
+  ASSERT_EQ(bezZalomow[2], "3");
+  bezZalomow[2] = "0";
+  bezZalomow.erase(bezZalomow.begin() + 3, bezZalomow.begin() + 3 + 9 * 3);
+  const std::string zero = Plik("zero.tvr", bezZalomow);
+  const std::string bezWierzcholkow = ", linia 3: brak wierzchołków trasy, plik nie jest plikiem trasy Tarvo.";
 
   const struct {
     const char* slowo;  // else a button: the route form's "Wczytaj trasę z pliku Tarvo", the half-section
@@ -110,6 +124,8 @@ TEST_F(ImportOdrzucony, ADamagedFileLeavesTheOpenModelAsItWas) {
   } przypadki[] = {
       {"LOADTRASA", nullptr, trasaTvr, "Plik " + trasaTvr + linia},
       {nullptr, trasa->Button1, trasaTvr, "Plik " + trasaTvr + linia},
+      {"LOADTRASA", nullptr, zero, "Plik " + zero + bezWierzcholkow},
+      {nullptr, trasa->Button1, zero, "Plik " + zero + bezWierzcholkow},
       {"LTRASA", nullptr, trasaNiw, "Plik " + trasaNiw + ", linia 4:"},
       {"LTRASA", nullptr, (folder_ / "trasa.txt").string(), "Plik " + (folder_ / "trasa.txt").string() + ": "},
       {"LNIW", nullptr, gniw, "Plik " + gniw + ", linia 8:"},
@@ -126,8 +142,9 @@ TEST_F(ImportOdrzucony, ADamagedFileLeavesTheOpenModelAsItWas) {
       Wpisz(p.slowo);
     else
       p.przycisk->click();
-    EXPECT_NE(Okienko().find(p.komunikat), std::string::npos) << Okienko();
-    EXPECT_EQ(Okienko().find("Wczytano"), std::string::npos) << Okienko();
+    const std::string okienko = Okienko();
+    EXPECT_EQ(Ile(okienko, p.komunikat), 1) << okienko;
+    EXPECT_EQ(okienko.find("Wczytano"), std::string::npos) << okienko;
     EXPECT_EQ(TekstModelu(), zapis);
     EXPECT_FALSE(model::Zmieniony());
     EXPECT_EQ(form1_->windowTitle(), tytul);
@@ -190,7 +207,7 @@ TEST_F(ImportOdrzucony, AFileOfNothingOfItsKindIsRefused) {
       Wpisz(p.slowo);
     else
       p.przycisk->click();
-    EXPECT_NE(Okienko().find("Plik " + plik + ", linia 1: " + p.powod), std::string::npos) << Okienko();
+    EXPECT_EQ(Ile(Okienko(), "Plik " + plik + ", linia 1: " + p.powod), 1) << Okienko();
     EXPECT_EQ(Okienko().find("Wczytano"), std::string::npos) << Okienko();
     EXPECT_EQ(pol->windowTitle().toStdString(), polowkaPlik);
     EXPECT_EQ(pol->L_Polowki->count(), polowki);

@@ -70,8 +70,8 @@ TEST(PlikiObce, ImportsRefuseThemAndLeaveTheModelAsItWas) {
     }
   }
 
-  // a drawing without entities is refused; one without labels gives no points, a route file of a
-  // route of no vertices that route
+  // a drawing without entities is refused; one without labels gives no points; a route file of a
+  // route of no vertices (which no writer writes) is refused, the model's route kept
   std::string komunikat;
   const std::string dxf = (folder / "bez_opisow.dxf").string();
   std::ofstream(dxf, std::ios::binary) << "0\r\nSECTION\r\n2\r\nHEADER\r\n0\r\nENDSEC\r\n0\r\nEOF\r\n";
@@ -85,8 +85,11 @@ TEST(PlikiObce, ImportsRefuseThemAndLeaveTheModelAsItWas) {
   pliki::ZapiszBlokTrasy(w);
   ASSERT_TRUE(w.ZapiszDoPliku(tvr, komunikat)) << komunikat;
   testy::PelnyModel(5600000.0, 6010000.0);
-  EXPECT_TRUE(pliki::ZastapTraseZPliku(tvr, komunikat)) << komunikat;
-  EXPECT_TRUE(ZalomyDane.empty());
+  const std::string model = testy::TekstModelu();
+  EXPECT_FALSE(pliki::ZastapTraseZPliku(tvr, komunikat));
+  EXPECT_EQ(komunikat, "Plik " + tvr + ", linia 3: brak wierzchołków trasy, plik nie jest plikiem trasy Tarvo.");
+  EXPECT_FALSE(ZalomyDane.empty());
+  EXPECT_EQ(testy::TekstModelu(), model);
   fs::remove_all(folder);
   testy::CzystyModel();
 }

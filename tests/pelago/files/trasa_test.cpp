@@ -80,7 +80,8 @@ TEST_F(BlokTrasy, PustaTrasaIPelnaWracaBezZmian) {
 TEST_F(BlokTrasy, TabelaParametrowDwaWiersze) {
   for (const auto& [vp, wierszy] : {std::pair{"0", 1}, std::pair{"1", 2}}) {
     testy::CzystyModel();
-    // (after the route block of an empty route: a file of the table alone holds no route)
+    // (after the block of a route: a file of the table alone holds no route)
+    testy::PelnyModel(5600000.0, 6010000.0);
     std::vector<std::string> l = Blok();
     for (const char* w : {"______________________________TRASA_2000_TabPdk", "2", "0", "60", "0,009", "0,5", "3",
                           "0,05", "0,5", "2,5", "100", vp, "0,009", "0,5", "3", "0,05", "0,5", "2,5"})
@@ -114,10 +115,10 @@ TEST_F(BlokTrasy, Trasa2000ZachowujeSpadekLukuNiedodatni) {
 // falls, lengths and offsets to 2): the falls a load lays into the route's vertices from this
 // table are then the same at the next load of the saved file.
 TEST_F(BlokTrasy, SpadkiIKrawezniczkiCzytaneJakJePiszeBlok) {
-  const std::string p = Plik("s.tvr", {"______________________________TRASA_2000", "0", "", "__________Rampy", "0", "",
-                                       "__________KrawLT", "1", "10,0004;3,5049;12,3333", "", "__________KrawPT", "0",
-                                       "", "__________SpadT", "1", "100,0004;2,7777777777;-2,004", "80,006;20,0049",
-                                       "40,00;-1,00", "T"});
+  const std::string p = Plik("s.tvr", {"______________________________TRASA_2000", "1", "W0", "6010000;5600000",
+                                       "0;0;0", "0;0;0", "", "__________Rampy", "0", "", "__________KrawLT", "1",
+                                       "10,0004;3,5049;12,3333", "", "__________KrawPT", "0", "", "__________SpadT",
+                                       "1", "100,0004;2,7777777777;-2,004", "80,006;20,0049", "40,00;-1,00", "T"});
   std::string m;
   ASSERT_TRUE(WczytajTraseTVR(p, m)) << m;
   ASSERT_EQ(Spadki.size(), 1u);
@@ -164,6 +165,7 @@ TEST_F(BlokTrasy, StaryPlikNIW) {
 }
 
 TEST_F(BlokTrasy, WyborCzytnikaPoRozszerzeniu) {
+  testy::PelnyModel(5600000.0, 6010000.0);
   const std::vector<std::string> blok = Blok();
   std::string m = "x";
   EXPECT_FALSE(WczytajTrasaZPliku(Plik("a.txt", blok), m));
@@ -200,10 +202,25 @@ TEST_F(BlokTrasy, OdrzuconyImportTrasyNieZmieniaModelu) {
   zlyParametr[u + 2] = "3,5x";  // the kerb offset, read after the vertices
   const std::vector<std::string> niw = {"TrasaWspolrzedne", "1", "A", "60x00", "5000", "0", "Puste1", "Puste2",
                                         "Puste3", "Puste4", "x", "x", "1000"};
+  // route sections of no vertex (Tarvo2 writes none such): the sound block's, and the older layout
+  std::vector<std::string> bezZalomow = dobry;
+  bezZalomow[2] = "0";
+  bezZalomow.erase(bezZalomow.begin() + 3, bezZalomow.begin() + 3 + 9 * 3);
+  ASSERT_EQ(bezZalomow[4], "__________KrawLT");
+  const std::vector<std::string> bez2000 = {"", "______________________________TRASA_2000", "0", "", "__________RampyT",
+                                            "0", "", "__________KrawLT", "0", "", "__________KrawPT", "0", "",
+                                            "__________SpadT", "0"};
+  std::vector<std::string> potemBez = dobry;  // a sound route, then one of no vertex
+  potemBez.insert(potemBez.end(), bez2000.begin(), bez2000.end());
+  const std::string bezWierzcholkow = ": brak wierzchołków trasy, plik nie jest plikiem trasy Tarvo.";
   const struct {
     std::string plik;
     std::string poczatek;  // of the message
   } przypadki[] = {
+      {Plik("zero.tvr", bezZalomow), "Plik " + (folder_ / "zero.tvr").string() + ", linia 3" + bezWierzcholkow},
+      {Plik("zero2000.tvr", bez2000), "Plik " + (folder_ / "zero2000.tvr").string() + ", linia 3" + bezWierzcholkow},
+      {Plik("potem.tvr", potemBez),
+       "Plik " + (folder_ / "potem.tvr").string() + ", linia " + std::to_string(dobry.size() + 3) + bezWierzcholkow},
       {Plik("liczba.tvr", zaDuzo), "Plik " + (folder_ / "liczba.tvr").string() + ", linia 3"},
       {Plik("parametr.tvr", zlyParametr),
        "Plik " + (folder_ / "parametr.tvr").string() + ", linia " + std::to_string(u + 3)},
@@ -232,6 +249,13 @@ TEST_F(BlokTrasy, OdrzuconyImportTrasyNieZmieniaModelu) {
   EXPECT_TRUE(Polowki.Pusta());
   EXPECT_TRUE(PrzypisaniaL.empty());
   EXPECT_EQ(NumerModelu, numer + 1);
+  // a section of no vertex followed by a sound one: the route is the last one read
+  std::vector<std::string> najpierwBez = bezZalomow;
+  najpierwBez.insert(najpierwBez.end(), dobry.begin(), dobry.end());
+  ZalomyDane.resize(1);
+  DaneUstawieniaTrasy.IloscZalomow = 1;
+  ASSERT_TRUE(ZastapTraseZPliku(Plik("najpierw.tvr", najpierwBez), m)) << m;
+  EXPECT_EQ(ZalomyDane, zalomy);
 }
 
 }  // namespace
