@@ -233,27 +233,33 @@ void TfPasBaza::WypelnijListyPolowek() {
   zaznacz(L_PrawaPOL, NazwaPrawa());
 }
 
-void TfPasBaza::B_UsunLewaClick() {
-  QListWidgetItem* i = L_LewaPOL->currentItem();
-  if (!i) return;
-  const int r = plat::Questions().AskYesNo("Potwierdź usuwanie LEWEJ połówki : " + S(i->text()), "Tarvo. Pytanie?");
-  if (r != plat::mrYes && r != plat::mrOk) return;
-  L_LewaPOL->setCurrentRow(-1);
-  L_LewaPOL->clearSelection();
-  L_LewaNazwa->setText("Lewa : ");
-  NazwaLewa().clear();
+void TfPasBaza::PokazNazwyPolowek(const std::string& lewa, const std::string& prawa) {
+  L_LewaNazwa->setText(Q("Lewa : " + lewa));
+  L_PrawaNazwa->setText(Q("Prawa : " + prawa));
 }
 
-void TfPasBaza::B_UsunPrawaClick() {
-  QListWidgetItem* i = L_PrawaPOL->currentItem();
-  if (!i) return;
-  const int r = plat::Questions().AskYesNo("Potwierdź usuwanie PRAWEJ połówki : " + S(i->text()), "Tarvo. Pytanie?");
-  if (r != plat::mrYes && r != plat::mrOk) return;
-  L_PrawaPOL->setCurrentRow(-1);
-  L_PrawaPOL->clearSelection();
-  L_PrawaNazwa->setText("Prawa : ");
-  NazwaPrawa().clear();
+std::string TfPasBaza::WybranaPolowka(const QListWidget* lista, const std::string& nazwa) {
+  const QListWidgetItem* i = lista->currentItem();
+  return i ? txt::Copy(S(i->text()), 1, 80) : nazwa;
 }
+
+void TfPasBaza::UsunPolowke(QListWidget* lista, QLabel* etykieta, std::string& nazwa, const char* strona,
+                            const char* podpis) {
+  // (a name the loaded list lacks has no item to choose: the band's own is asked about)
+  const std::string n = lista->currentItem() ? S(lista->currentItem()->text()) : nazwa;
+  if (n.empty()) return;
+  const int r = plat::Questions().AskYesNo("Potwierdź usuwanie " + std::string(strona) + " połówki : " + n,
+                                           "Tarvo. Pytanie?");
+  if (r != plat::mrYes && r != plat::mrOk) return;
+  lista->setCurrentRow(-1);
+  lista->clearSelection();
+  etykieta->setText(podpis);
+  nazwa.clear();
+}
+
+void TfPasBaza::B_UsunLewaClick() { UsunPolowke(L_LewaPOL, L_LewaNazwa, NazwaLewa(), "LEWEJ", "Lewa : "); }
+
+void TfPasBaza::B_UsunPrawaClick() { UsunPolowke(L_PrawaPOL, L_PrawaNazwa, NazwaPrawa(), "PRAWEJ", "Prawa : "); }
 
 void TfPasBaza::PokazSzerokosci(const std::array<float, 4>& w, const std::array<float, 4>& s) {
   for (int32_t r = 1; r <= 4; ++r) {
@@ -368,8 +374,7 @@ void TfGLin::PokazDane(const TGenLinia& g) {
   }
   PokazSzerokosci({g.Szerokosci[0], g.Szerokosci[1], g.Szerokosci[2], g.Szerokosci[3]}, g.Spadki);
   CB_Na->setEditText(Q(TypNawierzchniNaTekst(g.Typ)));
-  L_LewaNazwa->setText(Q("Lewa : " + g.PolowkaL));
-  L_PrawaNazwa->setText(Q("Prawa : " + g.PolowkaP));
+  PokazNazwyPolowek(g.PolowkaL, g.PolowkaP);
   PokazTryb(g.ZNiwelety, g.ZFunkcji, g.ZPolowek);
   E_PikP->setText(Q(Funkcje.LiczbaNaTekstZwiezle(g.PikP)));
   L_Odl->setText(Q("L = " + Funkcje.LiczbaNaTekstZwiezle(Funkcje.Odleglosc(g.Punkty[1].X, g.Punkty[1].Y,
@@ -401,8 +406,8 @@ TGenLinia TfGLin::CzytajDane(const TGenLinia& d) {
   CzytajSzerokosci(w, g.Spadki);
   std::copy(w.begin(), w.end(), g.Szerokosci.begin());
   g.Typ = TekstNaTypNawierzchni(S(CB_Na->currentText()));
-  g.PolowkaP = L_PrawaPOL->currentItem() ? txt::Copy(S(L_PrawaPOL->currentItem()->text()), 1, 80) : std::string();
-  g.PolowkaL = L_LewaPOL->currentItem() ? txt::Copy(S(L_LewaPOL->currentItem()->text()), 1, 80) : std::string();
+  g.PolowkaP = WybranaPolowka(L_PrawaPOL, NazwaPrawa());
+  g.PolowkaL = WybranaPolowka(L_LewaPOL, NazwaLewa());
   g.ZPolowek = PC_Polowki->currentIndex() == 0;
   g.ZNiwelety = RB_RzeNiw->isChecked();
   g.ZFunkcji = RB_rzeFK->isChecked();
@@ -598,6 +603,7 @@ void TfGLuk::PokazDane(const TGenLuk& g) {
   E_R->setText(Q(Funkcje.LiczbaNaTekstZwiezle(g.WartoscLuku)));
   PokazSzerokosci(g.Szerokosci, g.Spadki);
   CB_Na->setEditText(Q(TypNawierzchniNaTekst(g.Typ)));
+  PokazNazwyPolowek(g.PolowkaL, g.PolowkaP);  // the arc's own, not those of the band shown before
   PokazTryb(g.Przelaczniki[0], g.Przelaczniki[2], g.Przelaczniki[1]);
   CB_lewy->setChecked(g.Lewy != 0);
   E_PikP->setText(Q(Funkcje.LiczbaNaTekstZwiezle(g.Para2[0])));
@@ -634,8 +640,8 @@ TGenLuk TfGLuk::CzytajDane(const TGenLuk& d) {
   CzytajSzerokosci(g.Szerokosci, g.Spadki);
   g.Lewy = CB_lewy->isChecked() ? 1 : 0;
   g.Typ = TekstNaTypNawierzchni(S(CB_Na->currentText()));
-  g.PolowkaP = L_PrawaPOL->currentItem() ? txt::Copy(S(L_PrawaPOL->currentItem()->text()), 1, 80) : std::string();
-  g.PolowkaL = L_LewaPOL->currentItem() ? txt::Copy(S(L_LewaPOL->currentItem()->text()), 1, 80) : std::string();
+  g.PolowkaP = WybranaPolowka(L_PrawaPOL, NazwaPrawa());
+  g.PolowkaL = WybranaPolowka(L_LewaPOL, NazwaLewa());
   g.Przelaczniki[1] = PC_Polowki->currentIndex() == 0;
   g.Przelaczniki[0] = RB_RzeNiw->isChecked();
   g.Przelaczniki[2] = RB_rzeFK->isChecked();

@@ -86,6 +86,15 @@ class TfPasBaza : public plat::DialogBazowy {
   // The working record's half-section names.
   virtual std::string& NazwaLewa() = 0;
   virtual std::string& NazwaPrawa() = 0;
+  // The labels "Lewa : " and "Prawa : " with the band's half-section names.
+  void PokazNazwyPolowek(const std::string& lewa, const std::string& prawa);
+  // The half-section name the form holds for a side: the item chosen in its list (cut to 80
+  // characters), else the working record's name, so that a name the loaded list lacks is kept
+  // until "Usuń" clears it.
+  static std::string WybranaPolowka(const QListWidget* lista, const std::string& nazwa);
+  // "Usuń" of a side: asks, then clears the list's choice, the label and the working record's name.
+  void UsunPolowke(QListWidget* lista, QLabel* etykieta, std::string& nazwa, const char* strona,
+                   const char* podpis);
   virtual std::string NazwaNiwelety() const = 0;
   // The hint of a row of SG_LSp: a segment from the axis point to the row's corner, labelled.
   void PodpowiedzSzerokosci(int32_t wiersz, const TPunktXYZ& os, const TPunktXYZ& rog);

@@ -1,10 +1,16 @@
 // The band forms driven through their controls.
 #include "pelago/surfaces/ui/pas_form.h"
 
+#include <QApplication>
+#include <QMouseEvent>
+#include <QTimer>
+
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 
+#include "common/platform/dialogs.h"
 #include "common/platform/recording_canvas.h"
 #include "pelago/core/ekran_okno.h"
 #include "pelago/core/ekran_rysowanie.h"
@@ -204,6 +210,88 @@ TEST_F(PasFormy, GridCellsHintOnThePlanAndThePreviewIsYellow) {
   for (const auto& c : rysunek) EXPECT_EQ(c.pen.color, plat::RGB(255, 255, 0));
   Ekran().bitmapa = nullptr;
   Ekran().podglad = nullptr;
+}
+
+// A click of the mouse on the list's entry of that text.
+void KliknijWLiscie(QListWidget* l, const char* tekst) {
+  const auto e = l->findItems(QString::fromUtf8(tekst), Qt::MatchExactly);
+  ASSERT_FALSE(e.isEmpty()) << tekst;
+  const QPoint p = l->visualItemRect(e.front()).center();
+  for (QEvent::Type t : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+    QMouseEvent m(t, QPointF(p), l->viewport()->mapToGlobal(QPointF(p)), Qt::LeftButton,
+                  t == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(l->viewport(), &m);
+  }
+}
+
+// A band's half-section whose name the loaded half-sections lack (a model's band, whose half was
+// renamed or came from another file) stays the band's through its form: opened and closed with
+// "Wprowadź" untouched it is kept; only a choice in the list or "Usuń" answered "Tak" replaces it.
+// Both band forms, opened as the plan's double click opens them, the form run modally.
+TEST_F(PasFormy, AHalfSectionNameTheListLacksIsKeptThroughTheForm) {
+  plat::ScriptedQuestionPort pytania;
+  plat::QuestionPortGuard straz(pytania);
+  for (const char* n : {"Chodnik", "Jezdnia"}) {
+    DefinicjaPolowki d;
+    d.Nazwa = n;
+    Polowki.Dodaj(d);
+  }
+  const std::string stara = "Zjazd łukowy 2";  // not among the loaded ones
+  const struct {
+    const char* co;
+    std::function<void(TfPasBaza&)> akcja;  // in the open form, before "Wprowadź"
+    int odpowiedz;                          // to "Potwierdź usuwanie ...", 0: none asked
+    std::string lewa, prawa;                // the band's names after "Wprowadź"
+  } przypadki[] = {
+      {"untouched", nullptr, 0, stara, "Jezdnia"},
+      {"another chosen", [](TfPasBaza& f) { KliknijWLiscie(f.L_LewaPOL, "Chodnik"); }, 0, "Chodnik", "Jezdnia"},
+      {"removed", [](TfPasBaza& f) { f.B_UsunLewa->click(); }, plat::mrYes, "", "Jezdnia"},
+      {"removal declined", [](TfPasBaza& f) { f.B_UsunLewa->click(); }, plat::mrNo, stara, "Jezdnia"},
+  };
+  auto sprawdz = [&](auto& f, auto& lista, auto pas) {
+    pas.PolowkaL = stara;
+    pas.PolowkaP = "Jezdnia";
+    for (const auto& p : przypadki) {
+      SCOPED_TRACE(p.co);
+      lista[0] = pas;
+      std::string etykieta;
+      f.PokazModalnie = [&f, &p, &etykieta] {
+        QTimer::singleShot(0, &f, [&f, &p, &etykieta] {
+          etykieta = f.L_LewaNazwa->text().toStdString();
+          if (p.akcja) p.akcja(f);
+          f.B_Wprowadz->click();
+        });
+        return f.exec();
+      };
+      if (p.odpowiedz) pytania.AnswerModal(p.odpowiedz);
+      const size_t pytan = pytania.Asked().size();
+      std::string k;
+      f.ZmianaDanych(lista[0], 0, k);
+      EXPECT_EQ(k, "Wprawdzono zmiany");
+      EXPECT_EQ(etykieta, "Lewa : " + stara);
+      EXPECT_EQ(lista[0].PolowkaL, p.lewa);
+      EXPECT_EQ(lista[0].PolowkaP, p.prawa);
+      ASSERT_EQ(pytania.Asked().size(), pytan + (p.odpowiedz ? 1 : 0));
+      if (p.odpowiedz) EXPECT_EQ(pytania.Asked().back().text, "Potwierdź usuwanie LEWEJ połówki : " + stara);
+    }
+  };
+  TWynikWpisu w;
+  TGenLinia linia = Pas();
+  linia.ZPolowek = 1;
+  GLin.DodajGLin(linia, w);
+  ASSERT_EQ(GenLinie.Ilosc, 1);
+  TfGLin fLin;
+  sprawdz(fLin, GenLinie, GenLinie[0]);
+  TGenLuk luk = EdGenLuk;
+  luk.Punkty[0] = {7500000, 5800000, 0};
+  luk.WartoscLuku = 20;
+  luk.ParaLuku = {0, kPi / 2};
+  luk.Przelaczniki[1] = 1;
+  GLuk.DodajGLuk(luk, w);
+  ASSERT_EQ(GenLuki.Ilosc, 1);
+  TfGLuk fLuk;
+  sprawdz(fLuk, GenLuki, GenLuki[0]);
+  EXPECT_EQ(pytania.Unanswered(), 0);
 }
 
 }  // namespace
