@@ -267,7 +267,7 @@ namespace {
 
 // The nearest point of an index and the acceptance box of `pole` pixels.
 template <class V>
-void Szukaj(const TIndeksPunktow& ind, const V& v, int32_t x, int32_t y, int32_t pole,
+void Szukaj(const TIndeksPunktowEkranu& ind, const V& v, int32_t x, int32_t y, int32_t pole,
             TPunktWskazany& p) {
   p.Indeks = -1;
   p.X = p.Y = p.Z = 0;
@@ -331,7 +331,7 @@ void TEkranEdit::NajblizszyPunktDomiar(int32_t x, int32_t y, TPunktWskazany& p, 
 
 namespace {
 template <class V>
-void Snap(const TIndeksPunktow& ind, const V& v, int32_t x, int32_t y, TPunktWskazany& p) {
+void Snap(const TIndeksPunktowEkranu& ind, const V& v, int32_t x, int32_t y, TPunktWskazany& p) {
   p.Znaleziony = 0;
   TPunktWskazany q;
   Szukaj(ind, v, x, y, 20, q);

@@ -54,7 +54,7 @@ template TPodpisListy PodpisPunktow(const std::vector<TPunktDomiar>&, int32_t);
 
 // ---- points ---------------------------------------------------------------------------------
 
-void TIndeksPunktow::Uloz() {
+void TIndeksPunktowEkranu::Uloz() {
   const int32_t n = static_cast<int32_t>(x_.size());
   poczatki_.clear();
   punkty_.clear();
@@ -86,7 +86,7 @@ void TIndeksPunktow::Uloz() {
   poczatki_[0] = 0;
 }
 
-int32_t TIndeksPunktow::Najblizszy(const plat::Przeksztalcenie& t, int32_t x, int32_t y,
+int32_t TIndeksPunktowEkranu::Najblizszy(const plat::Przeksztalcenie& t, int32_t x, int32_t y,
                                    int64_t& m) const {
   m = std::numeric_limits<int64_t>::max();
   if (x_.empty()) return -1;
@@ -261,7 +261,7 @@ TPodpisListy PodpisTrojkatow(const TZbiorNMT& z) {
   return p;
 }
 
-const TIndeksPunktow& TIndeksZbioru::Punkty() {
+const TIndeksPunktowEkranu& TIndeksZbioru::Punkty() {
   const TPodpisListy p = PodpisPunktow(z_.Punkty.Odczyt(), std::min<int32_t>(z_.IloscPunktow, static_cast<int32_t>(z_.Punkty.size())));
   if (!(p == pp_)) {
     punkty_.Buduj(static_cast<int32_t>(p.Ilosc), [&](int32_t i, double& x, double& y) {
@@ -317,7 +317,7 @@ TIndeksZbioru& IndeksNMT() {
 
 namespace {
 template <class T>
-const TIndeksPunktow& IndeksListy(const TLista<T>& l, TPodpisListy& podpis, TIndeksPunktow& ind) {
+const TIndeksPunktowEkranu& IndeksListy(const TLista<T>& l, TPodpisListy& podpis, TIndeksPunktowEkranu& ind) {
   const TPodpisListy p = PodpisPunktow(l.Dane, std::min<int32_t>(l.Ilosc, static_cast<int32_t>(l.Dane.size())));
   if (!(p == podpis)) {
     ind.Buduj(static_cast<int32_t>(p.Ilosc), [&](int32_t i, double& x, double& y) {
@@ -329,11 +329,11 @@ const TIndeksPunktow& IndeksListy(const TLista<T>& l, TPodpisListy& podpis, TInd
   return ind;
 }
 TPodpisListy podpisWsp, podpisDom;
-TIndeksPunktow indeksWsp, indeksDom;
+TIndeksPunktowEkranu indeksWsp, indeksDom;
 }  // namespace
 
-const TIndeksPunktow& IndeksPktWsp() { return IndeksListy(PktWsp, podpisWsp, indeksWsp); }
-const TIndeksPunktow& IndeksPktDom() { return IndeksListy(PktDom, podpisDom, indeksDom); }
+const TIndeksPunktowEkranu& IndeksPktWsp() { return IndeksListy(PktWsp, podpisWsp, indeksWsp); }
+const TIndeksPunktowEkranu& IndeksPktDom() { return IndeksListy(PktDom, podpisDom, indeksDom); }
 
 void UniewaznijIndeksyEkranu() {
   IndeksTEREN().Uniewaznij();

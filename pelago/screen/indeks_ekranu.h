@@ -29,8 +29,10 @@ struct TPodpisListy {
   bool operator==(const TPodpisListy&) const = default;
 };
 
-// The index of a point list: cells of equal size over the points' bounding box.
-class TIndeksPunktow {
+// The index of a point list for the picks on the screen (the nearest point in pixels; the
+// geometry's geo::TIndeksPunktow finds points by their coordinates): cells of equal size over the
+// points' bounding box.
+class TIndeksPunktowEkranu {
  public:
   // n points; punkt(i, x, y) gives point i, each once, in order.
   template <class F>
@@ -93,7 +95,7 @@ class TIndeksOdcinkow {
 class TIndeksZbioru {
  public:
   explicit TIndeksZbioru(const TZbiorNMT& z) : z_(z) {}
-  const TIndeksPunktow& Punkty();
+  const TIndeksPunktowEkranu& Punkty();
   const TIndeksOdcinkow& Linie();
   // The last triangle that contains the world point (edges included); -1 none.
   int32_t Trojkat(double x, double y);
@@ -102,7 +104,7 @@ class TIndeksZbioru {
  private:
   const TZbiorNMT& z_;
   TPodpisListy pp_, pl_, pt_;
-  TIndeksPunktow punkty_;
+  TIndeksPunktowEkranu punkty_;
   TIndeksOdcinkow linie_;
   struct Trojkaty;
   std::shared_ptr<Trojkaty> trojkaty_;
@@ -112,8 +114,8 @@ class TIndeksZbioru {
 TIndeksZbioru& IndeksTEREN();
 TIndeksZbioru& IndeksWspP();
 TIndeksZbioru& IndeksNMT();
-const TIndeksPunktow& IndeksPktWsp();
-const TIndeksPunktow& IndeksPktDom();
+const TIndeksPunktowEkranu& IndeksPktWsp();
+const TIndeksPunktowEkranu& IndeksPktDom();
 // Drops every index (the next query rebuilds).
 void UniewaznijIndeksyEkranu();
 
