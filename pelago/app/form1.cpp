@@ -228,7 +228,7 @@ const Przycisk kPrzyciskiWidocznosci[] = {
     {"TB_Widocznosc", "TB_GenWSP", "Gen.", "Generowanie aktywnego terenu ze współrzędnych", ""},
     {"TB_Widocznosc", "TB_GenSiatki", "Gen.S", "Generuj teren PROJ z siatek", "gl"},
     {"TB_Widocznosc", "TB_GenTRASA", "Gen.T", "Generowanie PROJ z trasy, niwelety i połówek.", "gt"},
-    {"TB_Widocznosc", "TB_fPrzekroje", "Przekr.", "Menadżer przekrojów.", "lpp"},
+    {"TB_Widocznosc", "TB_fPrzekroje", "Przekr.", "Menadżer przekroje.", "lpp"},
     {"TB_Widocznosc", "TB_Polowki", "Połówki", "Edytor połówek", "pol"},
 };
 

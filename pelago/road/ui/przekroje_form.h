@@ -1,5 +1,5 @@
 // "fPrzekroje" (TfPrzekroje): the list of cross-section stations: single, stepped and route adds,
-// change, delete, default widths. Opened by "LPP" (the tool button "Menadżer przekrojów.").
+// change, delete, default widths. Opened by "LPP" (the tool button "Menadżer przekroje.").
 #pragma once
 
 #include <QCheckBox>
