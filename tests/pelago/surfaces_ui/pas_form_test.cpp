@@ -272,7 +272,9 @@ TEST_F(PasFormy, AHalfSectionNameTheListLacksIsKeptThroughTheForm) {
       EXPECT_EQ(lista[0].PolowkaL, p.lewa);
       EXPECT_EQ(lista[0].PolowkaP, p.prawa);
       ASSERT_EQ(pytania.Asked().size(), pytan + (p.odpowiedz ? 1 : 0));
-      if (p.odpowiedz) EXPECT_EQ(pytania.Asked().back().text, "Potwierdź usuwanie LEWEJ połówki : " + stara);
+      if (p.odpowiedz) {
+        EXPECT_EQ(pytania.Asked().back().text, "Potwierdź usuwanie LEWEJ połówki : " + stara);
+      }
     }
   };
   TWynikWpisu w;
