@@ -42,6 +42,7 @@
 #include "pelago/surfaces/ui/gen_nmt_form.h"
 #include "pelago/surfaces/ui/polz_form.h"
 #include "tests/pelago/app_e2e/program_e2e.h"
+#include "tests/support/klik_listy.h"
 #include "tests/support/siatka_klawisze.h"
 
 namespace fs = std::filesystem;
@@ -49,6 +50,7 @@ namespace fs = std::filesystem;
 namespace pelago::app {
 namespace {
 
+using drogi_test::KliknijWLiscie;
 using testy::Zawartosc;
 
 // Text typed into a line edit, key by key (selected text replaced).
@@ -60,18 +62,6 @@ void Pisz(QLineEdit* e, const std::string& t) {
     QApplication::sendEvent(e, &k);
     QKeyEvent p(QEvent::KeyRelease, Qt::Key_A, Qt::NoModifier, QString(c));
     QApplication::sendEvent(e, &p);
-  }
-}
-
-// A click of the mouse on the list's entry of that text.
-void KliknijWLiscie(QListWidget* l, const std::string& tekst) {
-  const auto e = l->findItems(QString::fromStdString(tekst), Qt::MatchExactly);
-  ASSERT_FALSE(e.isEmpty()) << tekst;
-  const QPoint p = l->visualItemRect(e.front()).center();
-  for (QEvent::Type t : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
-    QMouseEvent m(t, QPointF(p), l->viewport()->mapToGlobal(QPointF(p)), Qt::LeftButton,
-                  t == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
-    QApplication::sendEvent(l->viewport(), &m);
   }
 }
 

@@ -1,8 +1,6 @@
 // The band forms driven through their controls.
 #include "pelago/surfaces/ui/pas_form.h"
 
-#include <QApplication>
-#include <QMouseEvent>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -19,6 +17,7 @@
 #include "pelago/core/zmienne.h"
 #include "pelago/core/zmienne_prog.h"
 #include "pelago/surfaces/gen_pasy.h"
+#include "tests/support/klik_listy.h"
 
 namespace pelago {
 namespace {
@@ -212,18 +211,6 @@ TEST_F(PasFormy, GridCellsHintOnThePlanAndThePreviewIsYellow) {
   Ekran().podglad = nullptr;
 }
 
-// A click of the mouse on the list's entry of that text.
-void KliknijWLiscie(QListWidget* l, const char* tekst) {
-  const auto e = l->findItems(QString::fromUtf8(tekst), Qt::MatchExactly);
-  ASSERT_FALSE(e.isEmpty()) << tekst;
-  const QPoint p = l->visualItemRect(e.front()).center();
-  for (QEvent::Type t : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
-    QMouseEvent m(t, QPointF(p), l->viewport()->mapToGlobal(QPointF(p)), Qt::LeftButton,
-                  t == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
-    QApplication::sendEvent(l->viewport(), &m);
-  }
-}
-
 // A band's half-section whose name the loaded half-sections lack (a model's band, whose half was
 // renamed or came from another file) stays the band's through its form: opened and closed with
 // "Wprowadź" untouched it is kept; only a choice in the list or "Usuń" answered "Tak" replaces it.
@@ -244,7 +231,8 @@ TEST_F(PasFormy, AHalfSectionNameTheListLacksIsKeptThroughTheForm) {
     std::string lewa, prawa;                // the band's names after "Wprowadź"
   } przypadki[] = {
       {"untouched", nullptr, 0, stara, "Jezdnia"},
-      {"another chosen", [](TfPasBaza& f) { KliknijWLiscie(f.L_LewaPOL, "Chodnik"); }, 0, "Chodnik", "Jezdnia"},
+      {"another chosen", [](TfPasBaza& f) { drogi_test::KliknijWLiscie(f.L_LewaPOL, "Chodnik"); }, 0, "Chodnik",
+       "Jezdnia"},
       {"removed", [](TfPasBaza& f) { f.B_UsunLewa->click(); }, plat::mrYes, "", "Jezdnia"},
       {"removal declined", [](TfPasBaza& f) { f.B_UsunLewa->click(); }, plat::mrNo, stara, "Jezdnia"},
   };
