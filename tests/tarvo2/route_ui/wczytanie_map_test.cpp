@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 
 #include "common/platform/dialogs.h"
 #include "common/platform/qt/praca_formy.h"
@@ -167,6 +168,36 @@ TEST_F(WczytanieMap, ASecondClickWhileTheImportRunsStartsNothing) {
   EXPECT_FALSE(f.PB_Postep->isVisible());
   EXPECT_TRUE(f.B_Wprowadz->isEnabled());
   fs::remove(p);
+}
+
+// An Esc or a click on "Wprowadź dane" or "Zamknij" given late in "Pokaż obiekty", which reaches
+// the form only after the reading: the preview stays on screen, nothing is imported, the form
+// stays open.
+TEST_F(WczytanieMap, AKeyOrClickGivenLateInThePreviewDoesNothingAfterIt) {
+  struct Przypadek {
+    const char* nazwa;
+    std::function<void(TWczytanieMap&)> daj;
+  };
+  const Przypadek przypadki[] = {
+      {"Esc", [](TWczytanieMap& f) { drogi_test::EscPoDwochKolejkach(&f); }},
+      {"Wprowadź dane", [](TWczytanieMap& f) { drogi_test::KlikPoDwochKolejkach(f.B_Wprowadz); }},
+      {"Zamknij", [](TWczytanieMap& f) { drogi_test::KlikPoDwochKolejkach(f.B_Powrot); }},
+  };
+  for (const Przypadek& p : przypadki) {
+    ZmienneProg.NowyProjekt();
+    TWczytanieMap f;
+    f.show();
+    port.AnswerFile(kMapa);
+    f.B_WskazPlik->click();
+    f.E_Warstwa->setText("map");
+    p.daj(f);
+    f.B_PokazObiekty->click();
+    for (int i = 0; i < 5; ++i) QCoreApplication::processEvents();
+    EXPECT_TRUE(f.isVisible()) << p.nazwa;
+    EXPECT_TRUE(LiniePodkladu.empty()) << p.nazwa;
+    EXPECT_TRUE(Zawiera(f, "Linii  ....................... 4 szt. ")) << p.nazwa;
+    EXPECT_TRUE(f.B_Wprowadz->isEnabled()) << p.nazwa;
+  }
 }
 
 }  // namespace
