@@ -427,11 +427,16 @@ double SzerokoscTekstuBloku(std::string_view tekst, double szerokosc,
 
 ZakresBloku ZakresKomendy(std::string_view linia, const fonts::TabelaLiter* litery) {
   ZakresBloku z;
-  auto pudlo = [&z](double xa, double ya, double xb, double yb) {
-    z.MaxX = std::max(xa, xb);
-    z.MinX = std::min(xa, xb);
-    z.MaxY = std::max(ya, yb);
-    z.MinY = std::min(ya, yb);
+  // A placed block keeps its reach in the project file, which holds no number beyond
+  // files::MaksWartosc: a box reaching further (a block file's 1E300, a text a huge width makes
+  // infinitely long) is cut there, and one that is no number at all gives no extent.
+  const auto wZakresie = [](double v) { return std::clamp(v, -files::MaksWartosc, files::MaksWartosc); };
+  auto pudlo = [&z, &wZakresie](double xa, double ya, double xb, double yb) {
+    if (std::isnan(xa) || std::isnan(ya) || std::isnan(xb) || std::isnan(yb)) return;
+    z.MaxX = wZakresie(std::max(xa, xb));
+    z.MinX = wZakresie(std::min(xa, xb));
+    z.MaxY = wZakresie(std::max(ya, yb));
+    z.MinY = wZakresie(std::min(ya, yb));
   };
   switch (RozpoznajKomende(linia)) {
     case RodzajKomendy::Linia:

@@ -204,6 +204,32 @@ TEST(ZakresyBlokow, CommandExtents) {
   EXPECT_FALSE(ZakresNieuzywalny(ZakresKomendy("L(0,0),(1,1)", nullptr)));
 }
 
+// A placed block keeps its reach in the project file, which holds no number beyond 1E8: a command
+// of a block file that reaches further is cut there, so that the project reopens.
+TEST(ZakresyBlokow, ACommandReachingBeyondWhatTheProjectHoldsIsCutThere) {
+  auto litery = std::make_unique<fonts::TabelaLiter>();
+  (*litery)['A'].width = 10.0f;
+  struct Przypadek {
+    const char* komenda;
+    double MinX, MaxX, MinY, MaxY;
+  };
+  const Przypadek przypadki[] = {
+      {"L(0,0),(1E300,-1E300)", 0.0, 1e8, -1e8, 0.0},
+      {"P(-1E300,5),(7500000,1E300)", -1e8, 7500000.0, 5.0, 1e8},
+      {"O(9E7,0,9E7)", 0.0, 1e8, -9e7, 9e7},
+      {"LUK(0,0,1E200,0,90)", -1e8, 1e8, -1e8, 1e8},
+      // 'A' ten units wide times 1E37 times 0.0118: about 1.2E36 long
+      {"T(0,0,'A',1,1E37,0)", 0.0, 1e8, 0.2, 0.2},
+  };
+  for (const Przypadek& p : przypadki) {
+    const ZakresBloku z = ZakresKomendy(p.komenda, litery.get());
+    EXPECT_DOUBLE_EQ(z.MinX, p.MinX) << p.komenda;
+    EXPECT_DOUBLE_EQ(z.MaxX, p.MaxX) << p.komenda;
+    EXPECT_DOUBLE_EQ(z.MinY, p.MinY) << p.komenda;
+    EXPECT_DOUBLE_EQ(z.MaxY, p.MaxY) << p.komenda;
+  }
+}
+
 // A small library text: blocks "A" (twice, the later wins) and "B".
 std::vector<std::string> Tekst() {
   auto blok = [](const std::string& n, const std::string& data, std::vector<std::string> k) {
