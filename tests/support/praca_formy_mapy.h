@@ -73,4 +73,18 @@ inline void KlikPoDwochKolejkach(QWidget* przycisk) {
   });
 }
 
+// The key and clicks a user gives late in a work: Esc, "Wprowadź dane" and "Zamknij", each by its
+// name, for a test to give one through PoDwochKolejkach.
+template <class Forma>
+struct TPozneDzialanie {
+  const char* nazwa;
+  std::function<void(Forma&)> daj;
+};
+template <class Forma>
+std::vector<TPozneDzialanie<Forma>> PozneDzialania() {
+  return {{"Esc", [](Forma& f) { EscPoDwochKolejkach(&f); }},
+          {"Wprowadź dane", [](Forma& f) { KlikPoDwochKolejkach(f.B_Wprowadz); }},
+          {"Zamknij", [](Forma& f) { KlikPoDwochKolejkach(f.B_Powrot); }}};
+}
+
 }  // namespace drogi_test

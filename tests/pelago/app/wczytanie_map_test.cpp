@@ -4,7 +4,6 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <functional>
 #include <random>
 
 #include "common/platform/dialogs.h"
@@ -218,16 +217,7 @@ TEST_F(WczytanieMapForm, AKeyOrClickGivenDuringTheRedrawAfterAnImportDoesNothing
   std::ofstream(p, std::ios::binary) << "0\r\nSECTION\r\n2\r\nENTITIES\r\n"
                                         "0\r\nLINE\r\n8\r\nMAPA\r\n10\r\n7500010.5\r\n20\r\n5800020.25\r\n"
                                         "11\r\n7500110.5\r\n21\r\n5800070.25\r\n0\r\nENDSEC\r\n0\r\nEOF\r\n";
-  struct Przypadek {
-    const char* nazwa;
-    std::function<void(TWczytanieMap&)> daj;
-  };
-  const Przypadek przypadki[] = {
-      {"Esc", [](TWczytanieMap& f) { drogi_test::EscPoDwochKolejkach(&f); }},
-      {"Wprowadź dane", [](TWczytanieMap& f) { drogi_test::KlikPoDwochKolejkach(f.B_Wprowadz); }},
-      {"Zamknij", [](TWczytanieMap& f) { drogi_test::KlikPoDwochKolejkach(f.B_Powrot); }},
-  };
-  for (const Przypadek& c : przypadki) {
+  for (const auto& c : drogi_test::PozneDzialania<TWczytanieMap>()) {
     ZmienneProg.NowyModel();
     TWczytanieMap f;
     int przerysowania = 0, zamkniecia = 0;

@@ -343,7 +343,9 @@ TEST_F(Podklad, ValuesTheProjectFileCannotHoldRefuseTheFileAtTheirLine) {
       const TWynikCzytaniaPodkladu w = WczytajPodkladDXF(plik, "MAPA", usun);
       EXPECT_FALSE(w.Ok) << p.nazwa;
       EXPECT_EQ(w.Przyczyna.rfind("Plik " + plik + ", linia " + p.przyczyna, 0), 0u) << p.nazwa << ": " << w.Przyczyna;
-      if (!p.podglad) EXPECT_NE(w.Przyczyna.find(" poza zakresem pliku projektu (największa wartość 100000000)."), std::string::npos);
+      if (!p.podglad) {
+        EXPECT_NE(w.Przyczyna.find(" poza zakresem pliku projektu (największa wartość 100000000)."), std::string::npos);
+      }
       ASSERT_EQ(LiniePodkladu.size(), 1u) << p.nazwa;
       EXPECT_DOUBLE_EQ(LiniePodkladu[0].x1, 100.0);
       EXPECT_TRUE(LukiPodkladu.empty()) << p.nazwa;
@@ -411,7 +413,9 @@ TEST_F(Podklad, PolylinesCloseExactlyWhenBitOneOfTheirFlagsIsSet) {
       const TWynikCzytaniaPodkladu w = CzytajMapeDXF(plik, "M1", nullptr, true);
       EXPECT_EQ(static_cast<size_t>(w.Liczniki.SegmentyLWPolilinii), p.linie) << n;
       EXPECT_EQ(w.Lista.size(), p.linie) << n;
-      if (p.linie == 3) EXPECT_EQ(w.Lista.back(), "POLY (M1) X1= 10,000 Y1= 10,000 X2= 0,000 Y2= 0,000");
+      if (p.linie == 3) {
+        EXPECT_EQ(w.Lista.back(), "POLY (M1) X1= 10,000 Y1= 10,000 X2= 0,000 Y2= 0,000");
+      }
     }
     ++n;
   }

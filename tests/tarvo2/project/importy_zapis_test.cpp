@@ -102,7 +102,7 @@ TEST_F(ImportyZapis, AnUnderlayWithinTheFilesLimitReopensEqual) {
 TEST_F(ImportyZapis, AnUnderlayBeyondTheFilesLimitIsRefusedAndTheProjectStillReopens) {
   LiniePodkladu = {{12.5, 100.25, 1512.75, 480.125, 0}};
   WarstwyPodkladu = {{"MAPA", 0x808080, true}};
-  for (const std::string& zla : {"1E300", "-1E300", "100000001"}) {
+  for (const char* zla : {"1E300", "-1E300", "100000001"}) {
     const std::string plik =
         Plik("zla.dxf", {"0", "LINE", "8", "MAPA", "10", "7500000", "20", zla, "11", "7500010", "21", "5800010"});
     EXPECT_FALSE(WczytajPodkladDXF(plik, "MAPA", true).Ok) << zla;

@@ -10,7 +10,6 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
-#include <functional>
 
 #include "common/platform/dialogs.h"
 #include "common/platform/qt/praca_formy.h"
@@ -174,16 +173,7 @@ TEST_F(WczytanieMap, ASecondClickWhileTheImportRunsStartsNothing) {
 // the form only after the reading: the preview stays on screen, nothing is imported, the form
 // stays open.
 TEST_F(WczytanieMap, AKeyOrClickGivenLateInThePreviewDoesNothingAfterIt) {
-  struct Przypadek {
-    const char* nazwa;
-    std::function<void(TWczytanieMap&)> daj;
-  };
-  const Przypadek przypadki[] = {
-      {"Esc", [](TWczytanieMap& f) { drogi_test::EscPoDwochKolejkach(&f); }},
-      {"Wprowadź dane", [](TWczytanieMap& f) { drogi_test::KlikPoDwochKolejkach(f.B_Wprowadz); }},
-      {"Zamknij", [](TWczytanieMap& f) { drogi_test::KlikPoDwochKolejkach(f.B_Powrot); }},
-  };
-  for (const Przypadek& p : przypadki) {
+  for (const auto& p : drogi_test::PozneDzialania<TWczytanieMap>()) {
     ZmienneProg.NowyProjekt();
     TWczytanieMap f;
     f.show();
