@@ -113,6 +113,14 @@ bool ZakresNieuzywalny(const ZakresBloku& z) {
          !(z.MaxY > -99999.0);
 }
 
+std::string PowodZakresuBloku(const ZakresBloku& z, const std::string& nazwa, const std::string& sciezka) {
+  for (const double v : {z.MinX, z.MaxX, z.MinY, z.MaxY})
+    if (!(std::fabs(v) <= files::MaksWartosc))
+      return "Blok " + nazwa + " w pliku " + sciezka + " sięga poza zakres ±" +
+             txt::FormatFloat("0", files::MaksWartosc) + ".";
+  return {};
+}
+
 void PolaczZakres(ZakresBloku& z, const ZakresBloku& d) {
   z.MaxX = std::max(z.MaxX, d.MaxX);
   z.MaxY = std::max(z.MaxY, d.MaxY);
@@ -291,6 +299,10 @@ std::string OdswiezDefinicje(std::vector<std::string>& tekst, const std::string&
   zPliku = DaneBlok{};
   b = CzytajBlokZLinii(plik, nazwa, zPliku, litery);
   if (!b.empty()) return b + " - plik " + sciezka;
+  if (zPliku.Znaleziony) {
+    b = PowodZakresuBloku(zPliku.Zakres, nazwa, sciezka);
+    if (!b.empty()) return b;
+  }
   if (!w.Znaleziony) {
     if (!zPliku.Znaleziony)
       return "Brak bloku " + nazwa + " w pliku " + sciezka;
@@ -427,16 +439,11 @@ double SzerokoscTekstuBloku(std::string_view tekst, double szerokosc,
 
 ZakresBloku ZakresKomendy(std::string_view linia, const fonts::TabelaLiter* litery) {
   ZakresBloku z;
-  // A placed block keeps its reach in the project file, which holds no number beyond
-  // files::MaksWartosc: a box reaching further (a block file's 1E300, a text a huge width makes
-  // infinitely long) is cut there, and one that is no number at all gives no extent.
-  const auto wZakresie = [](double v) { return std::clamp(v, -files::MaksWartosc, files::MaksWartosc); };
-  auto pudlo = [&z, &wZakresie](double xa, double ya, double xb, double yb) {
-    if (std::isnan(xa) || std::isnan(ya) || std::isnan(xb) || std::isnan(yb)) return;
-    z.MaxX = wZakresie(std::max(xa, xb));
-    z.MinX = wZakresie(std::min(xa, xb));
-    z.MaxY = wZakresie(std::max(ya, yb));
-    z.MinY = wZakresie(std::min(ya, yb));
+  auto pudlo = [&z](double xa, double ya, double xb, double yb) {
+    z.MaxX = std::max(xa, xb);
+    z.MinX = std::min(xa, xb);
+    z.MaxY = std::max(ya, yb);
+    z.MinY = std::min(ya, yb);
   };
   switch (RozpoznajKomende(linia)) {
     case RodzajKomendy::Linia:
