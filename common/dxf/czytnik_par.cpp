@@ -1,5 +1,6 @@
 #include "common/dxf/czytnik_par.h"
 
+#include <cmath>
 #include <fstream>
 #include <sstream>
 
@@ -84,6 +85,21 @@ bool LiczbaDXF(std::string_view wartosc, double& v) {
   const char* koniec = wartosc.data() + wartosc.size();
   if (!wartosc.empty() && txt::ParseSimpleDecimal(wartosc.data(), koniec, v) == koniec) return true;
   return txt::TryStrToFloat(wartosc, v);
+}
+
+std::string PowodZlejLiczby(std::string_view wartosc, double& v) {
+  const auto tekst = [&] { return "\"" + txt::Excerpt(txt::Cp1250ToUtf8(wartosc)) + "\""; };
+  if (!LiczbaDXF(wartosc, v)) return tekst() + " nie jest prawidłową liczbą.";
+  if (!(std::fabs(v) <= files::MaksWartosc)) return "liczba " + tekst() + " poza zakresem (plik uszkodzony).";
+  return {};
+}
+
+std::string PowodPozaZakresem(std::initializer_list<double> wartosci, std::string_view plik) {
+  for (const double v : wartosci)
+    if (!(std::fabs(v) <= files::MaksWartosc))
+      return "współrzędna lub promień " + txt::FloatToStr(v) + " poza zakresem " + std::string(plik) +
+             " (największa wartość " + txt::FloatToStr(files::MaksWartosc) + ").";
+  return {};
 }
 
 std::string PowodOdrzuceniaDXF(std::string_view bajty) {

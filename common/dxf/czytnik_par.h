@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -66,6 +67,17 @@ inline bool KoniecSekcji(int32_t kod, std::string_view wartosc) {
 
 // A value as a number, with '.' or ',' as the decimal point; false when it is none.
 bool LiczbaDXF(std::string_view wartosc, double& v);
+
+// A coordinate, radius, angle or bulge of a drawing that an import takes into the programs' data:
+// the reason it is refused, empty when v holds it. A value that is no number is refused as such;
+// one beyond files::MaksWartosc (or no finite number: "1E309") lies beyond what the programs'
+// data files hold, so a project or model that took it could not be read back.
+std::string PowodZlejLiczby(std::string_view wartosc, double& v);
+
+// A line or arc of a drawing once moved into a program's coordinates (by its offsets) or made from
+// a bulge: the reason it cannot be stored, a value beyond files::MaksWartosc that the program's
+// file (`plik`: "pliku projektu", "pliku modelu") could not hold; empty when every value fits.
+std::string PowodPozaZakresem(std::initializer_list<double> wartosci, std::string_view plik);
 
 // The bytes of a file that is no DXF drawing to read (an empty, UTF-16 or binary file, bare CR
 // line ends): the reason, empty when they may be read.

@@ -76,11 +76,8 @@ struct CzytanieDXF {
   // The value of the pair read last as a number: beyond the data files' limit no coordinate,
   // radius or angle of a map is sound (and its cell in the grids of the map would have no integer).
   bool Liczba(double& v) {
-    if (!dxf::LiczbaDXF(c.Wartosc, v))
-      return Blad(c.Wiersz(), "\"" + txt::Excerpt(txt::Cp1250ToUtf8(c.Wartosc)) + "\" nie jest prawidłową liczbą.");
-    if (!(std::fabs(v) <= files::MaksWartosc))
-      return Blad(c.Wiersz(), "liczba \"" + txt::Excerpt(txt::Cp1250ToUtf8(c.Wartosc)) + "\" poza zakresem (plik uszkodzony).");
-    return true;
+    const std::string powod = dxf::PowodZlejLiczby(c.Wartosc, v);
+    return powod.empty() || Blad(c.Wiersz(), powod);
   }
 };
 
@@ -246,6 +243,9 @@ bool CzytajObiekty(const std::string& sciezka, const std::string& filtr, bool do
       continue;
     }
     const bool luk = c.Wartosc == "ARC";
+    // a line or arc the model file could not hold once moved by the model's offsets is told at
+    // the line of its name
+    const size_t liniaEncji = c.Wiersz();
     Encja e;
     if (!CzytajEncje(cz, luk, e, koniec)) return wynik(false);
     WarstwyCzytania::Opis& w = warstwy[e.warstwa];
@@ -254,15 +254,23 @@ bool CzytajObiekty(const std::string& sciezka, const std::string& filtr, bool do
       podglad.push_back("LINIA (" + w.wPodgladzie + ") X1= " + F3(e.v[0]) + " Y1= " + F3(e.v[1]) +
                         " X2= " + F3(e.v[2]) + " Y2= " + F3(e.v[3]));
       ++n.LinieListowane;
-      if (dodaj && powtorki->DodajLinie(LiniaModelu(e.v[0], e.v[1], e.v[2], e.v[3], WarstwyCzytania::Indeks(w))))
-        ++n.LinieDodane;
+      if (dodaj) {
+        const TMapaLinia l = LiniaModelu(e.v[0], e.v[1], e.v[2], e.v[3], WarstwyCzytania::Indeks(w));
+        if (const std::string powod = dxf::PowodPozaZakresem({l.X1, l.Y1, l.X2, l.Y2}, "pliku modelu"); !powod.empty())
+          return wynik(cz.Blad(liniaEncji, powod));
+        if (powtorki->DodajLinie(l)) ++n.LinieDodane;
+      }
     } else {
       const double ap = e.v[3] * 3.141592654 / 180.0, ak = e.v[4] * 3.141592654 / 180.0;
       podglad.push_back("ŁUK   (" + w.wPodgladzie + ") X= " + F3(e.v[0]) + " Y= " + F3(e.v[1]) +
                         " R= " + F3(e.v[2]) + " Ap= " + F3(ap) + " Ak= " + F3(ak));
       ++n.LukiListowane;
-      if (dodaj && powtorki->DodajLuk(LukModelu(e.v[0], e.v[1], e.v[2], ap, ak, WarstwyCzytania::Indeks(w))))
-        ++n.LukiDodane;
+      if (dodaj) {
+        const TMapaLuk l = LukModelu(e.v[0], e.v[1], e.v[2], ap, ak, WarstwyCzytania::Indeks(w));
+        if (const std::string powod = dxf::PowodPozaZakresem({l.XS, l.YS, l.R}, "pliku modelu"); !powod.empty())
+          return wynik(cz.Blad(liniaEncji, powod));
+        if (powtorki->DodajLuk(l)) ++n.LukiDodane;
+      }
     }
   }
   if (!cz.Koniec()) return wynik(false);

@@ -113,6 +113,14 @@ bool ZakresNieuzywalny(const ZakresBloku& z) {
          !(z.MaxY > -99999.0);
 }
 
+std::string PowodZakresuBloku(const ZakresBloku& z, const std::string& nazwa, const std::string& sciezka) {
+  for (const double v : {z.MinX, z.MaxX, z.MinY, z.MaxY})
+    if (!(std::fabs(v) <= files::MaksWartosc))
+      return "Blok " + nazwa + " w pliku " + sciezka + " sięga poza zakres ±" +
+             txt::FormatFloat("0", files::MaksWartosc) + ".";
+  return {};
+}
+
 void PolaczZakres(ZakresBloku& z, const ZakresBloku& d) {
   z.MaxX = std::max(z.MaxX, d.MaxX);
   z.MaxY = std::max(z.MaxY, d.MaxY);
@@ -291,6 +299,10 @@ std::string OdswiezDefinicje(std::vector<std::string>& tekst, const std::string&
   zPliku = DaneBlok{};
   b = CzytajBlokZLinii(plik, nazwa, zPliku, litery);
   if (!b.empty()) return b + " - plik " + sciezka;
+  if (zPliku.Znaleziony) {
+    b = PowodZakresuBloku(zPliku.Zakres, nazwa, sciezka);
+    if (!b.empty()) return b;
+  }
   if (!w.Znaleziony) {
     if (!zPliku.Znaleziony)
       return "Brak bloku " + nazwa + " w pliku " + sciezka;

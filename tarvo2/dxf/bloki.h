@@ -46,6 +46,10 @@ inline ZakresBloku ZakresPusty() { return {}; }
 bool ZakresNieuzywalny(const ZakresBloku& z);
 // Min of the mins and max of the maxes.
 void PolaczZakres(ZakresBloku& z, const ZakresBloku& dodaj);
+// A placed block keeps its extent in the project file, which holds no number beyond
+// files::MaksWartosc: the refusal of a block of the file that reaches further ("Blok <name> w
+// pliku <path> sięga poza zakres ±100000000."), empty when it fits.
+std::string PowodZakresuBloku(const ZakresBloku& z, const std::string& nazwa, const std::string& sciezka);
 
 // ---- library texts and files ------------------------------------------------------------------
 

@@ -71,12 +71,18 @@ int32_t TImportPodkladu::IndeksWarstwy(const std::string& nazwa, plat::TColor ko
   return i;
 }
 
+bool TImportPodkladu::WZakresie(std::initializer_list<double> wartosci) {
+  pozaZakresem_ = dxf::PowodPozaZakresem(wartosci, "pliku projektu");
+  return pozaZakresem_.empty();
+}
+
 TWynikWpisu TImportPodkladu::DodajLinieMapy(double x1, double y1, double x2, double y2,
                                             int32_t warstwa) {
   x1 -= przesX_;
   x2 -= przesX_;
   y1 -= przesY_;
   y2 -= przesY_;
+  if (!WZakresie({x1, y1, x2, y2})) return TWynikWpisu{0, pozaZakresem_};
   const auto& L = Linie;
   const bool wprost = poczatkiLinii_.Sasiedzi(x1, y1, kTolerancja, [&](int32_t i) {
     const LiniaPodkladu& s = L[static_cast<size_t>(i)];
@@ -97,6 +103,7 @@ TWynikWpisu TImportPodkladu::DodajLukMapy(double x, double y, double r, double k
                                           double katKon, int32_t warstwa) {
   x -= przesX_;
   y -= przesY_;
+  if (!WZakresie({x, y, r, katPocz, katKon})) return TWynikWpisu{0, pozaZakresem_};
   const auto& L = Luki;
   const bool jest = srodkiLukow_.Sasiedzi(x, y, kTolerancja, [&](int32_t i) {
     const LukPodkladu& s = L[static_cast<size_t>(i)];
@@ -110,6 +117,7 @@ TWynikWpisu TImportPodkladu::DodajLukMapy(double x, double y, double r, double k
 
 TWynikWpisu TImportPodkladu::DodajLukZWybrzuszenia(double x1, double y1, double x2, double y2,
                                                    int32_t warstwa, double b) {
+  pozaZakresem_.clear();
   const double c = Funkcje.Odleglosc(x1, y1, x2, y2);
   // a bulge too small to bend the segment: the segment is a line
   if (std::fabs(b) <= 0.0001) return DodajLinieMapy(x1, y1, x2, y2, warstwa);
@@ -200,9 +208,15 @@ struct Czytanie {
     return false;
   }
   bool Liczba(double& v) {
-    if (dxf::LiczbaDXF(c.Wartosc, v) && std::isfinite(v)) return true;
-    BladLinii(c.Wiersz(), "\"" + txt::Excerpt(txt::Cp1250ToUtf8(c.Wartosc)) + "\" nie jest prawidłową liczbą.");
+    const std::string powod = dxf::PowodZlejLiczby(c.Wartosc, v);
+    if (powod.empty()) return true;
+    BladLinii(c.Wiersz(), powod);
     return false;
+  }
+  // After a line or arc was offered to the import: one the project file could not hold refuses
+  // the file, at the line given.
+  void Zakres(const TImportPodkladu* import, size_t linia) {
+    if (import && !import->PozaZakresem().empty()) BladLinii(linia, import->PozaZakresem());
   }
 };
 
@@ -287,6 +301,8 @@ TWynikCzytaniaPodkladu CzytajMapeDXF(const std::string& plik, const std::string&
       continue;
     }
     const std::string typ = c.Wartosc;
+    // an object the project file cannot hold is told at the line of its name
+    const size_t liniaObiektu = c.Wiersz();
     if (typ == "LINE" || typ == "ARC") {
       const bool luk = typ == "ARC";
       std::string surowa;
@@ -317,11 +333,17 @@ TWynikCzytaniaPodkladu CzytajMapeDXF(const std::string& plik, const std::string&
           if (lista) dopisz("ŁUK   (" + nazwa + ") X= " + F3(v20) + " Y= " + F3(v10) + " R= " + F3(v40) +
                  " Ap= " + F3(a0) + " Ak= " + F3(a1));
           ++w.Liczniki.Luki;
-          if (import) import->DodajLukMapy(v10, v20, v40, a0, a1, warstwa(wl));
+          if (import) {
+            import->DodajLukMapy(v10, v20, v40, a0, a1, warstwa(wl));
+            cz.Zakres(import, liniaObiektu);
+          }
         } else {
           if (lista) dopisz(wsp("LINIA (" + nazwa + ")", v10, v20, v11, v21));
           ++w.Liczniki.Linie;
-          if (import) import->DodajLinieMapy(v10, v20, v11, v21, warstwa(wl));
+          if (import) {
+            import->DodajLinieMapy(v10, v20, v11, v21, warstwa(wl));
+            cz.Zakres(import, liniaObiektu);
+          }
         }
       }
       continue;  // the current pair is the next entity's code 0
@@ -384,6 +406,7 @@ TWynikCzytaniaPodkladu CzytajMapeDXF(const std::string& plik, const std::string&
               if (zapis) import->DodajLukZWybrzuszenia(px, py, x, y, idx, b);
               b = 0.0;
             }
+            if (zapis) cz.Zakres(import, c.Wiersz());
             if (lw)
               ++w.Liczniki.SegmentyLWPolilinii;
             else
@@ -408,13 +431,24 @@ TWynikCzytaniaPodkladu CzytajMapeDXF(const std::string& plik, const std::string&
       if (!w.Ok) break;
       if (!lw && dopasowana) ++w.Liczniki.Polilinie;
       const int32_t wierzcholki = lw ? i + 1 : i;
-      if (zamknieta && dopasowana && import && wierzcholki >= 2) {
-        // the closing segment: last vertex back to the first, with the last vertex's bulge
-        const int32_t idx = warstwa(*wl);
-        if (std::fabs(b) < 0.000001)
-          import->DodajLinieMapy(x0, y0, x, y, idx);
-        else
-          import->DodajLukZWybrzuszenia(x, y, x0, y0, idx, b);
+      if (zamknieta && dopasowana && wierzcholki >= 2) {
+        // the closing segment: last vertex back to the first, with the last vertex's bulge; an
+        // LWPOLYLINE's is listed and counted as its other segments are, so that the preview
+        // tells what the import stores (a POLYLINE's is only stored)
+        const bool prosty = std::fabs(b) < 0.000001;
+        if (lw) {
+          if (lista)
+            dopisz(wsp(prosty ? "POLY (" + nazwa + ")" : "POLYARC (" + nazwa + " parm = " + F3(b) + ")", x, y, x0, y0));
+          ++w.Liczniki.SegmentyLWPolilinii;
+        }
+        if (import) {
+          const int32_t idx = warstwa(*wl);
+          if (prosty)
+            import->DodajLinieMapy(x0, y0, x, y, idx);
+          else
+            import->DodajLukZWybrzuszenia(x, y, x0, y0, idx, b);
+          cz.Zakres(import, liniaObiektu);
+        }
       }
       continue;
     }

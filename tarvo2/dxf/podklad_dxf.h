@@ -9,6 +9,7 @@
 #pragma once
 
 #include <cstdint>
+#include <initializer_list>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -54,8 +55,17 @@ class TImportPodkladu {
   std::vector<LukPodkladu> Luki;
   std::vector<WarstwaPodkladu> Warstwy;
 
+  // Why the last line or arc offered was not stored, when the project file could not hold it (a
+  // coordinate, angle or radius beyond files::MaksWartosc once moved by the route offsets, or a
+  // bulge arc of such a radius); empty otherwise. A reader refuses the whole file then.
+  const std::string& PozaZakresem() const { return pozaZakresem_; }
+
  private:
+  // Whether the project file holds these values; otherwise the reason is kept.
+  bool WZakresie(std::initializer_list<double> wartosci);
+
   double przesX_, przesY_;
+  std::string pozaZakresem_;
   // the lines by their starts, the arcs by their centres
   geo::TIndeksPunktow poczatkiLinii_, srodkiLukow_;
   std::unordered_map<std::string, int32_t> nazwy_;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "common/files/linie_danych.h"
 #include "common/text/numbers.h"
 #include "common/text/strings.h"
 #include "tarvo2/core/funkcje.h"
@@ -40,8 +41,12 @@ PortyTabel g_porty = Domyslne();
 
 bool Wypelniona(const plat::StringTable& t, int32_t c, int32_t r) { return !t.Cells(c, r).empty(); }
 
+// A number the project file holds: none beyond files::MaksWartosc (typed or pasted, a chainage,
+// level or radius past it would make the saved project unreadable).
+bool WZakresie(bool ok, double v) { return ok && std::fabs(v) <= files::MaksWartosc; }
+
 // Conversion of a cell whose separator was fixed (either separator accepted).
-bool Liczba(const std::string& s, double& v) { return txt::TryStrToFloat(s, v); }
+bool Liczba(const std::string& s, double& v) { return WZakresie(txt::TryStrToFloat(s, v), v); }
 
 
 double Wartosc(const std::string& s) { return txt::StrToFloatDef(s, 0.0); }
@@ -117,7 +122,7 @@ void PrzywrocDomyslnePortyTabel() { g_porty = Domyslne(); }
 bool LiczbaSystemowa(const std::string& s, double& v) {
   const char inny = txt::DecimalSeparator() == ',' ? '.' : ',';
   if (s.find(inny) != std::string::npos) return false;
-  return txt::TryStrToFloat(s, v);
+  return WZakresie(txt::TryStrToFloat(s, v), v);
 }
 
 const char* const kBladSchowka =

@@ -60,6 +60,10 @@ class Pary {
     if (blad.empty()) blad = "Błędna liczba w linii " + std::to_string(i_) + ": " + txt::Excerpt(wartosc);
     return 0.0;
   }
+  // A number of the current value's text (a radius in a vertex's label) beyond the limit.
+  void ZlaLiczba(const std::string& tekst) {
+    if (blad.empty()) blad = "Błędna liczba w linii " + std::to_string(i_) + ": " + txt::Excerpt(tekst);
+  }
   int32_t kod = 0;
   std::string surowyKod;
   std::string wartosc;
@@ -72,6 +76,18 @@ class Pary {
 };
 
 std::string F4(double v) { return txt::FormatFloat("0.0000", v); }
+
+// A vertex the route table could not take (the table and the project file hold no number beyond
+// files::MaksWartosc): a point computed from the drawing, an intersection of two nearly parallel
+// sides or the radius of a nearly straight bulge, may lie beyond though every number read was
+// within. The reason, empty when every vertex fits.
+std::string PozaZakresem(const std::vector<TPunktDXF>& punkty) {
+  for (size_t i = 0; i < punkty.size(); ++i)
+    if (std::string powod = dxf::PowodPozaZakresem({punkty[i].X, punkty[i].Y, punkty[i].R}, "tabeli trasy");
+        !powod.empty())
+      return "załom " + std::to_string(i + 1) + ": " + powod;
+  return {};
+}
 
 }  // namespace
 
@@ -179,6 +195,7 @@ TWynikDXF CzytajPolilinie(const std::vector<std::string>& linie, const std::stri
     }
   }
   p.SprawdzKoniec();
+  if (p.blad.empty()) p.blad = PozaZakresem(pk);
   if (!p.blad.empty()) {
     w.Blad = p.blad;
     return w;
@@ -232,6 +249,7 @@ TWynikDXF CzytajZalomy(const std::vector<std::string>& linie) {
           const int32_t poz = txt::Pos("R=", t);
           if (poz >= 3)
             R = Funkcje.TekstNaLiczbe(Funkcje.PoprawSeparator(txt::Copy(t, poz + 2, 1000)), 0.0);
+          if (!(std::fabs(R) <= files::MaksWartosc)) p.ZlaLiczba(t);
           if (znaleziony && wiersz > kMaksWierszy) {
             w.Blad = "Trasa może mieć najwyżej " + std::to_string(kMaksWierszy) +
                      " załomów (tekst " + txt::Excerpt(t) + ").";

@@ -236,10 +236,8 @@ std::string WstawTabelkeArkusza(const std::string& plik, const std::string& nazw
   blad = bloki::CzytajBlokZLinii(linie, nazwa, d, Litery());
   if (!blad.empty()) return blad + " - plik " + plik;
   if (!d.Znaleziony) return "Brak bloku " + nazwa + " w pliku " + plik;
-  if (!WZakresieUstawien(d.Zakres.MinX) || !WZakresieUstawien(d.Zakres.MaxX) ||
-      !WZakresieUstawien(d.Zakres.MinY) || !WZakresieUstawien(d.Zakres.MaxY))
-    return "Blok " + nazwa + " w pliku " + plik + " sięga poza zakres ±" +
-           txt::FormatFloat("0", kMaksLiczbaUstawien) + ".";
+  blad = bloki::PowodZakresuBloku(d.Zakres, nazwa, plik);
+  if (!blad.empty()) return blad;
   bloki::DaneBlokWpis w;
   bloki::ZnajdzBlok(DefinicjeBlokowPP, bloki::kNazwaTabelki, w);
   if (w.Znaleziony) bloki::UsunWierszeBloku(DefinicjeBlokowPP, w.PierwszyWiersz, w.OstatniWiersz);

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <QEventLoop>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QProgressBar>
@@ -15,6 +16,8 @@ namespace plat {
 namespace {
 // Between two reports that reach the screen.
 constexpr qint64 kOdstepMs = 100;
+// The longest a work's end waits for the events given during it.
+constexpr int kOproznijMs = 200;
 }  // namespace
 
 TPracaFormy::TPracaFormy(QWidget* okno, QLabel* opis, QProgressBar* pasek, std::vector<QWidget*> blokowane)
@@ -70,8 +73,12 @@ TPracaFormy::Praca::Praca(TPracaFormy& p) : p_(p) {
 TPracaFormy::Praca::~Praca() {
   if (!rozpoczeta_) return;
   // the clicks and keys given while the work held the events reach the form now, while its
-  // controls are still off: none of them starts or closes anything
-  QCoreApplication::processEvents();
+  // controls are still off and its closing held: none of them starts or closes anything. One
+  // turn of the events is not enough: the window system's events go through its queue first and
+  // reach the form only on the next turn (an Esc given during the redraw at the end of a large
+  // map's import would close the form once the work was over), so the events are processed until
+  // none is left, for at most a while
+  QCoreApplication::processEvents(QEventLoop::AllEvents, kOproznijMs);
   for (QWidget* w : wylaczone_) w->setEnabled(true);
   p_.opis_->hide();
   p_.pasek_->hide();

@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QFont>
+#include <QFontInfo>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -16,6 +17,7 @@
 #include <utility>
 
 #include "common/platform/dialogs.h"
+#include "common/platform/qt/dialog_bazowy.h"
 #include "common/platform/qt/panel_linii.h"
 #include "common/platform/qt/praca_formy.h"
 #include "common/platform/qt/string_grid.h"
@@ -97,7 +99,8 @@ TWczytanieMap::TWczytanieMap(QWidget* parent) : QDialog(parent) {
   rzad2->addWidget(B_Wprowadz);
   u2->addLayout(rzad2);
   Podglad = new plat::TPanelLinii;
-  QFont f = Podglad->font();
+  // Courier New bold (or the system's fixed-pitch font), of the pane's size
+  QFont f = plat::CzcionkaStalejSzerokosci(QFontInfo(Podglad->font()).pixelSize());
   f.setBold(true);
   Podglad->setFont(f);
   Podglad->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);

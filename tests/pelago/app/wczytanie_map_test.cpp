@@ -209,5 +209,38 @@ TEST_F(WczytanieMapForm, ImportsASurveyMapOncePerClickWithOnePreviewLinePerEntit
   fs::remove(p);
 }
 
+// An Esc or a click on "Wprowadź dane" or "Zamknij" given during the main view's redraw at the end
+// of an import, which reaches the form only after the work: the form stays open with the map read
+// once, so that its closing ("Zamknij") brings the map into view.
+TEST_F(WczytanieMapForm, AKeyOrClickGivenDuringTheRedrawAfterAnImportDoesNothingAfterIt) {
+  const fs::path p = fs::temp_directory_path() / "mapa_formy_pozno.dxf";
+  std::ofstream(p, std::ios::binary) << "0\r\nSECTION\r\n2\r\nENTITIES\r\n"
+                                        "0\r\nLINE\r\n8\r\nMAPA\r\n10\r\n7500010.5\r\n20\r\n5800020.25\r\n"
+                                        "11\r\n7500110.5\r\n21\r\n5800070.25\r\n0\r\nENDSEC\r\n0\r\nEOF\r\n";
+  for (const auto& c : drogi_test::PozneDzialania<TWczytanieMap>()) {
+    ZmienneProg.NowyModel();
+    TWczytanieMap f;
+    int przerysowania = 0, zamkniecia = 0;
+    f.Przerysuj = [&] {
+      if (++przerysowania == 1) c.daj(f);
+    };
+    f.PoZamknieciu = [&] { ++zamkniecia; };
+    f.show();
+    port.AnswerFile(p.string());
+    f.B_WskazPlik->click();
+    f.E_Warstwa->setText("mapa");
+    f.B_Wprowadz->click();
+    for (int i = 0; i < 5; ++i) QCoreApplication::processEvents();
+    EXPECT_TRUE(f.isVisible()) << c.nazwa;
+    EXPECT_EQ(przerysowania, 1) << c.nazwa;
+    EXPECT_EQ(zamkniecia, 0) << c.nazwa;
+    EXPECT_EQ(LiniaPodkladu.size(), 1u) << c.nazwa;
+    f.B_Powrot->click();
+    EXPECT_FALSE(f.isVisible()) << c.nazwa;
+    EXPECT_EQ(zamkniecia, 1) << c.nazwa;
+  }
+  fs::remove(p);
+}
+
 }  // namespace
 }  // namespace pelago

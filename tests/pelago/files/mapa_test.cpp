@@ -320,6 +320,35 @@ TEST_F(Mapa, RefusedFilesSayWhyAndLeaveTheMapInUse) {
   EXPECT_EQ(WarstwaPodkladu.size(), 3u);
 }
 
+// The model's offsets may move a drawing's numbers, each within the files' limit, beyond what the
+// model file holds: adding such a line or arc refuses the file at the line of its name, and the map
+// stays; the preview, which stores nothing, lists it. At the limit itself a map is taken.
+TEST_F(Mapa, ALineTheOffsetsMoveBeyondWhatTheModelFileHoldsIsRefused) {
+  LiniaPodkladu = {{10.0, 20.0, 30.0, 40.0, 0}};
+  WarstwaPodkladu = {{"Budynki", 0x0000FF, 1}};
+  const std::string przed = MapaTekst();
+  DaneUstawieniaTrasy.PrzesX2 = -50000000.0;
+  const std::string p = (katalog_ / "daleko.dxf").string();
+  std::ofstream(p, std::ios::binary) << Dxf({"0", "SECTION", "2", "ENTITIES", "0", "LINE", "8", "M", "10", "1", "20",
+                                             "2", "11", "3", "21", "4", "0", "ARC", "8", "M", "10", "60000000", "20",
+                                             "5800000", "40", "5", "50", "0", "51", "90", "0", "ENDSEC", "0", "EOF"});
+  std::vector<std::string> podglad;
+  TLicznikiMapy n;
+  EXPECT_TRUE(CzytajObiektyDXF(p, "", false, n, podglad, blad_)) << blad_;
+  const std::string powod = "Plik " + p + ", linia 18: współrzędna lub promień 110000000 poza zakresem pliku "
+                            "modelu (największa wartość 100000000).";
+  EXPECT_FALSE(CzytajObiektyDXF(p, "", true, n, podglad, blad_));
+  EXPECT_EQ(blad_, powod);
+  EXPECT_EQ(MapaTekst(), przed);
+  EXPECT_FALSE(WprowadzMapeDXF(p, "", true, n, podglad, blad_));
+  EXPECT_EQ(blad_, powod);
+  EXPECT_EQ(MapaTekst(), przed);
+  DaneUstawieniaTrasy.PrzesX2 = -40000000.0;
+  EXPECT_TRUE(WprowadzMapeDXF(p, "", true, n, podglad, blad_)) << blad_;
+  ASSERT_EQ(LukPodkladu.size(), 1u);
+  EXPECT_EQ(LukPodkladu[0].XS, 1e8);
+}
+
 TEST_F(Mapa, LayersListedOnceAndWriterOutputReadBack) {
   WarstwaDXF = "Rowy";
   KolorDXF = 3;

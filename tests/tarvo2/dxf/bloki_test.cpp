@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -357,6 +358,45 @@ TEST(PlikBlokow, RefreshCopiesMissingAndNewerBlocksOnly) {
   // a block neither in the text nor in the file
   EXPECT_NE(OdswiezDefinicje(t, kPlik, "Nieznany", d, nullptr), "");
   EXPECT_EQ(t.size(), 29u);
+}
+
+// A placed block keeps its extent in the project file, which holds no number beyond 1E8: a block of
+// the file that reaches further (a line, a circle's edge, a text made endlessly wide) is refused
+// with its name and the file, and the project's copy is left as it was; one reaching the limit
+// itself is taken.
+TEST(PlikBlokow, ABlockReachingBeyondWhatTheProjectHoldsIsRefused) {
+  const std::filesystem::path folder = std::filesystem::temp_directory_path() / "bloki_zasieg";
+  std::filesystem::create_directories(folder);
+  struct Przypadek {
+    const char* komenda;
+    bool przyjety;
+  };
+  const Przypadek przypadki[] = {
+      {"L(0,0),(1E300,3)", false},         {"P(-100000001,0),(0,3)", false},
+      {"O(90000000,0,20000000)", false},   {"LUK(0,0,1E200,0,90)", false},
+      {"T(0,0,'AB',1,1E37,0)", false},      {"L(-100000000,0),(100000000,-100000000)", true},
+      {"O(50000000,0,50000000)", true},
+  };
+  auto litery = std::make_unique<fonts::TabelaLiter>();
+  (*litery)['A'].width = 10.0f;
+  (*litery)['B'].width = 12.0f;
+  for (const Przypadek& p : przypadki) {
+    const std::string plik = (folder / "b.blk").string();
+    std::ofstream(plik, std::ios::binary) << "Bloki\r\n" << kZnacznikBloku << "\r\nx\r\nZnak\r\n2021-01-02\r\n"
+                                          << "08:30\r\n\r\nGrupa\r\n\r\n\r\n\r\nopis\r\n"
+                                          << p.komenda << "\r\n" << kKoniecBloku << "\r\n";
+    std::vector<std::string> t = {"x"};
+    DaneBlok d;
+    const std::string b = OdswiezDefinicje(t, plik, "Znak", d, litery.get());
+    if (p.przyjety) {
+      EXPECT_EQ(b, "") << p.komenda;
+      EXPECT_GT(t.size(), 1u) << p.komenda;
+    } else {
+      EXPECT_EQ(b, "Blok Znak w pliku " + plik + " sięga poza zakres ±100000000.") << p.komenda;
+      EXPECT_EQ(t, std::vector<std::string>{"x"}) << p.komenda;
+    }
+  }
+  std::filesystem::remove_all(folder);
 }
 
 }  // namespace

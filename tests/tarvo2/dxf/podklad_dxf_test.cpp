@@ -70,7 +70,7 @@ TEST_F(Podklad, PreviewCountsAndListsOnlyTheMatchingLayersWithoutStoring) {
   EXPECT_EQ(w.Liczniki.Linie, 4);
   EXPECT_EQ(w.Liczniki.Luki, 1);
   EXPECT_EQ(w.Liczniki.LWPolilinie, 2);
-  EXPECT_EQ(w.Liczniki.SegmentyLWPolilinii, 3);
+  EXPECT_EQ(w.Liczniki.SegmentyLWPolilinii, 4);  // the closed one's closing side too
   EXPECT_EQ(w.Liczniki.Polilinie, 1);
   EXPECT_EQ(w.Liczniki.SegmentyPolilinii, 3);
   EXPECT_TRUE(LiniePodkladu.empty());
@@ -78,13 +78,14 @@ TEST_F(Podklad, PreviewCountsAndListsOnlyTheMatchingLayersWithoutStoring) {
   EXPECT_EQ(w.Lista[0], "LINIA (MAPA_budynki) X1= 0,000 Y1= 0,000 X2= 0,000 Y2= 10,000");
   EXPECT_EQ(w.Lista[4], "ŁUK   (MAPA_drogi) X= 60,000 Y= 50,000 R= 5,000 Ap= 6,109 Ak= 0,175");
   EXPECT_EQ(w.Lista[5], "POLYARC (MAPA_rowy parm = 1,000) X1= 0,000 Y1= 0,000 X2= 0,000 Y2= 2,000");
-  EXPECT_EQ(w.Lista[8], "1.  POLY (MAPA_rowy) X1= 0,000 Y1= 0,000 X2= 40,000 Y2= 40,000");
+  EXPECT_EQ(w.Lista[8], "POLY (MAPA_rowy) X1= 30,000 Y1= 30,000 X2= 20,000 Y2= 20,000");
+  EXPECT_EQ(w.Lista[9], "1.  POLY (MAPA_rowy) X1= 0,000 Y1= 0,000 X2= 40,000 Y2= 40,000");
   EXPECT_EQ(w.Lista.back(), "3.  POLY (MAPA_rowy) X1= 40,000 Y1= 50,000 X2= 50,000 Y2= 50,000");
   const auto s = PodsumowaniePodgladu(w.Liczniki);
   ASSERT_EQ(s.size(), 7u);
   EXPECT_EQ(s[1], "Odnaleziono obiekty (spełniające kryteria warstwy):");
   EXPECT_EQ(s[2], "Linii  ....................... 4 szt. ");
-  EXPECT_EQ(s[4], "PoliLinie .................... 2 szt. (segmentów 3 szt.)");
+  EXPECT_EQ(s[4], "PoliLinie .................... 2 szt. (segmentów 4 szt.)");
   EXPECT_EQ(s[5], "PoliLinie (2D i3D)............ 1 szt. (segmentów 3 szt.)");
 }
 
@@ -300,6 +301,75 @@ TEST_F(Podklad, BadFilesGiveTheMessageAndLeaveTheUnderlayAsItWas) {
   EXPECT_EQ(brak.Blad, "Błąd! Sprawdz czy ścieżka do pliku jest poprawna.");
 }
 
+// What the project file cannot hold (a number beyond 1E8, after the route offsets too, or a bulge
+// arc of such a radius) refuses the file at its line, in the preview and the import alike, and the
+// underlay stays as it was.
+TEST_F(Podklad, ValuesTheProjectFileCannotHoldRefuseTheFileAtTheirLine) {
+  const auto linia = [](const std::string& x1, const std::string& y1, const std::string& x2, const std::string& y2) {
+    return Para(0, "LINE") + Para(8, "MAPA") + Para(10, x1) + Para(20, y1) + Para(11, x2) + Para(21, y2);
+  };
+  const auto luk = [](const std::string& r) {
+    return Para(0, "ARC") + Para(8, "MAPA") + Para(10, "7500100") + Para(20, "5800100") + Para(40, r) +
+           Para(50, "0") + Para(51, "90");
+  };
+  // a nearly straight bulged side 100 km long: its circle's radius is 1.25E8
+  const std::string wybrzuszenie = Para(0, "LWPOLYLINE") + Para(8, "MAPA") + Para(10, "7500000") +
+                                   Para(20, "5800000") + Para(42, "0,0002") + Para(10, "7600000") + Para(20, "5800000");
+  const std::string dobra = linia("7500000", "5800000", "7500010", "5800010");
+  struct Przypadek {
+    std::string nazwa, encje;
+    bool podglad;          // the preview refuses it too (a number of the file itself)
+    std::string przyczyna;  // after "Plik <path>, linia "
+  };
+  const Przypadek przypadki[] = {
+      {"1E300", dobra + linia("1E300", "5800000", "7500010", "5800010"), true,
+       "22: liczba \"1E300\" poza zakresem (plik uszkodzony)."},
+      {"-1E300", dobra + linia("7500000", "-1E300", "7500010", "5800010"), true,
+       "24: liczba \"-1E300\" poza zakresem (plik uszkodzony)."},
+      {"1E8 + 1", dobra + linia("7500000", "5800000", "100000001", "5800010"), true,
+       "26: liczba \"100000001\" poza zakresem (plik uszkodzony)."},
+      {"1E309", dobra + linia("7500000", "5800000", "7500010", "1E309"), true,
+       "28: \"1E309\" nie jest prawidłową liczbą."},
+      {"arc radius 1E300", dobra + luk("1E300"), true, "26: liczba \"1E300\" poza zakresem (plik uszkodzony)."},
+      {"bulge arc radius", dobra + wybrzuszenie, false,
+       "30: współrzędna lub promień "},
+  };
+  for (const Przypadek& p : przypadki) {
+    ZmienneProg.NowyProjekt();
+    LiniePodkladu = {{100, 100, 200, 200, 0}};
+    WarstwyPodkladu = {{"STARA", 0x00FF00, true}};
+    const std::string plik = Plik(p.encje, true, "zakres.dxf");
+    for (bool usun : {false, true}) {
+      const TWynikCzytaniaPodkladu w = WczytajPodkladDXF(plik, "MAPA", usun);
+      EXPECT_FALSE(w.Ok) << p.nazwa;
+      EXPECT_EQ(w.Przyczyna.rfind("Plik " + plik + ", linia " + p.przyczyna, 0), 0u) << p.nazwa << ": " << w.Przyczyna;
+      if (!p.podglad) {
+        EXPECT_NE(w.Przyczyna.find(" poza zakresem pliku projektu (największa wartość 100000000)."), std::string::npos);
+      }
+      ASSERT_EQ(LiniePodkladu.size(), 1u) << p.nazwa;
+      EXPECT_DOUBLE_EQ(LiniePodkladu[0].x1, 100.0);
+      EXPECT_TRUE(LukiPodkladu.empty()) << p.nazwa;
+      EXPECT_EQ(WarstwyPodkladu.size(), 1u) << p.nazwa;
+    }
+    EXPECT_EQ(CzytajMapeDXF(plik, "MAPA", nullptr, true).Ok, !p.podglad) << p.nazwa;
+  }
+  // the route offsets move a map within 1E8 beyond it: the stored coordinate decides
+  ZmienneProg.NowyProjekt();
+  DaneUstawieniaTrasy.PrzesuniecieX = -50000000.0;
+  const std::string daleko = Plik(dobra + linia("60000000", "5800000", "60000010", "5800010"), true, "daleko.dxf");
+  const TWynikCzytaniaPodkladu w = WczytajPodkladDXF(daleko, "MAPA", false);
+  EXPECT_FALSE(w.Ok);
+  EXPECT_EQ(w.Przyczyna, "Plik " + daleko + ", linia 18: współrzędna lub promień 110000000 poza zakresem pliku "
+                         "projektu (największa wartość 100000000).");
+  EXPECT_TRUE(LiniePodkladu.empty());
+  // at the limit itself, after the offsets, a map is taken
+  DaneUstawieniaTrasy.PrzesuniecieX = 0.0;
+  const std::string brzeg = Plik(linia("-1E8", "5800000", "100000000", "100000000,0") + luk("1E8"), true, "brzeg.dxf");
+  ASSERT_TRUE(WczytajPodkladDXF(brzeg, "MAPA", false).Ok);
+  EXPECT_EQ(LiniePodkladu.size(), 1u);
+  EXPECT_EQ(LukiPodkladu.size(), 1u);
+}
+
 TEST_F(Podklad, RemovingTheCurrentUnderlayReplacesItOnlyAfterACompleteRead) {
   LiniePodkladu = {{100, 100, 200, 200, 0}};
   LukiPodkladu = {{5, 5, 1, 0, 1, 0}};
@@ -334,10 +404,37 @@ TEST_F(Podklad, PolylinesCloseExactlyWhenBitOneOfTheirFlagsIsSet) {
   int n = 0;
   for (const Przypadek& p : przypadki) {
     ZmienneProg.NowyProjekt();
-    ASSERT_TRUE(WczytajPodkladDXF(Plik(p.encja, true, std::to_string(n) + ".dxf"), "M1", false).Ok);
+    const std::string plik = Plik(p.encja, true, std::to_string(n) + ".dxf");
+    ASSERT_TRUE(WczytajPodkladDXF(plik, "M1", false).Ok);
     EXPECT_EQ(LiniePodkladu.size(), p.linie) << n;
+    // the preview counts and lists an LWPOLYLINE's sides as the import stores them, the closing
+    // one too
+    if (n < 4) {
+      const TWynikCzytaniaPodkladu w = CzytajMapeDXF(plik, "M1", nullptr, true);
+      EXPECT_EQ(static_cast<size_t>(w.Liczniki.SegmentyLWPolilinii), p.linie) << n;
+      EXPECT_EQ(w.Lista.size(), p.linie) << n;
+      if (p.linie == 3) {
+        EXPECT_EQ(w.Lista.back(), "POLY (M1) X1= 10,000 Y1= 10,000 X2= 0,000 Y2= 0,000");
+      }
+    }
     ++n;
   }
+  // a bulge on the last vertex bends the closing side: listed as an arc, stored as one
+  ZmienneProg.NowyProjekt();
+  const std::string luk = Plik(Para(0, "LWPOLYLINE") + Para(8, "M1") + Para(70, "1") + Para(10, "0") + Para(20, "0") +
+                                   Para(10, "10") + Para(20, "0") + Para(42, "1"),
+                               true, "luk.dxf");
+  const TWynikCzytaniaPodkladu w = CzytajMapeDXF(luk, "M1", nullptr, true);
+  EXPECT_EQ(w.Liczniki.SegmentyLWPolilinii, 2);
+  EXPECT_EQ(w.Lista, (std::vector<std::string>{"POLY (M1) X1= 0,000 Y1= 0,000 X2= 0,000 Y2= 10,000",
+                                               "POLYARC (M1 parm = 1,000) X1= 0,000 Y1= 10,000 X2= 0,000 Y2= 0,000"}));
+  ASSERT_TRUE(WczytajPodkladDXF(luk, "M1", false).Ok);
+  EXPECT_EQ(LiniePodkladu.size(), 1u);
+  ASSERT_EQ(LukiPodkladu.size(), 1u);
+  // a half circle over the side from (10, 0) back to (0, 0): centre (5, 0), radius 5
+  EXPECT_NEAR(LukiPodkladu[0].x, 5.0, 1e-9);
+  EXPECT_NEAR(LukiPodkladu[0].y, 0.0, 1e-9);
+  EXPECT_NEAR(LukiPodkladu[0].R, 5.0, 1e-9);
 }
 
 }  // namespace

@@ -34,6 +34,8 @@ TEST_F(TabeleTest, SprawdzeniaTabelStrony) {
        {"Błędny pikietaż a !    pozycja 1", "Błędny promien r !    pozycja 1"}},
       {"promien z kropka", TabelaDanych::GNiw, {{"", "1.5", "1", "2.5"}}, 0,
        {"Błędny promien 2.5 !    pozycja 1"}},
+      {"promien 1E300", TabelaDanych::GNiw, {{"", "1,5", "1", "1E300"}}, 0,
+       {"Błędny promien 1E300 !    pozycja 1"}},
       {"rowne pik", TabelaDanych::GNiw, {{"", "5", "1", ""}, {"", "5,00", "1", ""}}, 0,
        {"Malejący (lub równy) pikietaż 5,00 !     pozycja 2"}},
       {"teren rowne", TabelaDanych::GTer, {{"5", "1"}, {"5", "1"}}, 1, {}},

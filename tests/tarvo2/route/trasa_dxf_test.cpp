@@ -160,6 +160,36 @@ TEST(TrasaDXF, ACoordinateThatIsNoNumberIsRefusedWithItsLine) {
   }
 }
 
+// A vertex the route table and the project file cannot hold refuses the import before it replaces
+// the route: a radius in a vertex text beyond 1E8 with its line, and a radius the drawing gives
+// only through a bulge (a nearly straight arc 50 km long) with its vertex.
+TEST(TrasaDXF, AVertexOrRadiusBeyondWhatTheProjectHoldsIsRefused) {
+  for (const char* r : {"1E300", "-1E300", "100000001"}) {
+    auto l = Plik("zalomy.dxf");
+    size_t k = 0;
+    while (k < l.size() && l[k] != "z0012 R=350") ++k;
+    ASSERT_LT(k, l.size());
+    l[k] = std::string("z0012 R=") + r;
+    const dxftrasa::TWynikDXF w = dxftrasa::CzytajZalomy(l);
+    EXPECT_FALSE(w.Ok) << r;
+    EXPECT_EQ(w.Blad, "Błędna liczba w linii " + std::to_string(k + 1) + ": z0012 R=" + r) << r;
+  }
+  const auto polilinia = [](const char* wybrzuszenie) {
+    return std::vector<std::string>{"0", "SECTION", "2", "ENTITIES", "0", "LWPOLYLINE", "8", "OS",
+                                    "10", "7500000", "20", "5800000", "42", wybrzuszenie,
+                                    "10", "7550000", "20", "5800000", "0", "ENDSEC", "0", "EOF"};
+  };
+  // R = c (1 + b^2) / (4 b): 1.136E8 for b = 0.00011, 5.68E7 for b = 0.00022
+  dxftrasa::TWynikDXF w = dxftrasa::CzytajPolilinie(polilinia("0.00011"), "OS");
+  EXPECT_FALSE(w.Ok);
+  EXPECT_EQ(w.Blad.rfind("załom 2: współrzędna lub promień 113636", 0), 0u) << w.Blad;
+  EXPECT_NE(w.Blad.find("poza zakresem tabeli trasy (największa wartość 100000000)."), std::string::npos) << w.Blad;
+  w = dxftrasa::CzytajPolilinie(polilinia("0.00022"), "OS");
+  ASSERT_TRUE(w.Ok) << w.Blad;
+  ASSERT_EQ(w.Punkty.size(), 2u);
+  EXPECT_NEAR(w.Punkty[1].R, 50000 * (1 + 0.00022 * 0.00022) / (4 * 0.00022), 1e-2);
+}
+
 TEST(TrasaDXF, VertexTextsGiveTheirRowsAndRadii) {
   const dxftrasa::TWynikDXF w = dxftrasa::CzytajZalomy(Plik("zalomy.dxf"));
   ASSERT_TRUE(w.Ok) << w.Blad;

@@ -169,5 +169,26 @@ TEST_F(WczytanieMap, ASecondClickWhileTheImportRunsStartsNothing) {
   fs::remove(p);
 }
 
+// An Esc or a click on "Wprowadź dane" or "Zamknij" given late in "Pokaż obiekty", which reaches
+// the form only after the reading: the preview stays on screen, nothing is imported, the form
+// stays open.
+TEST_F(WczytanieMap, AKeyOrClickGivenLateInThePreviewDoesNothingAfterIt) {
+  for (const auto& p : drogi_test::PozneDzialania<TWczytanieMap>()) {
+    ZmienneProg.NowyProjekt();
+    TWczytanieMap f;
+    f.show();
+    port.AnswerFile(kMapa);
+    f.B_WskazPlik->click();
+    f.E_Warstwa->setText("map");
+    p.daj(f);
+    f.B_PokazObiekty->click();
+    for (int i = 0; i < 5; ++i) QCoreApplication::processEvents();
+    EXPECT_TRUE(f.isVisible()) << p.nazwa;
+    EXPECT_TRUE(LiniePodkladu.empty()) << p.nazwa;
+    EXPECT_TRUE(Zawiera(f, "Linii  ....................... 4 szt. ")) << p.nazwa;
+    EXPECT_TRUE(f.B_Wprowadz->isEnabled()) << p.nazwa;
+  }
+}
+
 }  // namespace
 }  // namespace tarvo2
