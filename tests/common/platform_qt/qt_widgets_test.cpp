@@ -58,6 +58,26 @@ StringTable SampleTable() {
   return t;
 }
 
+// A window with an editing grid over SampleTable and an edit below it, shown and active, the
+// grid focused.
+struct OknoSiatki {
+  QWidget okno;
+  StringGrid* g = new StringGrid(&okno);
+  QLineEdit* pole = new QLineEdit(&okno);
+  OknoSiatki() {
+    auto* lay = new QVBoxLayout(&okno);
+    lay->addWidget(g);
+    lay->addWidget(pole);
+    g->FromTable(SampleTable());
+    g->SetEditing(true);
+    okno.resize(400, 300);
+    okno.show();
+    QApplication::setActiveWindow(&okno);
+    g->setFocus();
+    QCoreApplication::processEvents();
+  }
+};
+
 TEST(StringGrid, RoundTripWithStringTable) {
   StringGrid g;
   StringTable t = SampleTable();
@@ -170,11 +190,8 @@ TEST(StringGrid, EveryTypedCharacterReachesTheCell) {
   const std::string tekst = drogi_test::WszystkieZnaki();
   for (const Przypadek& p : przypadki) {
     SCOPED_TRACE(p.nazwa);
-    QWidget okno;
-    auto* g = new StringGrid(&okno);
-    g->resize(400, 200);
-    g->FromTable(SampleTable());
-    g->SetEditing(true);
+    OknoSiatki o;
+    StringGrid* g = o.g;
     std::vector<uint16_t> kody;
     if (p.obsluga != Obsluga::Brak) {
       g->onKeyDown = [&](uint16_t& k, ShiftState) {
@@ -185,9 +202,6 @@ TEST(StringGrid, EveryTypedCharacterReachesTheCell) {
         if (p.obsluga == Obsluga::Polyka && k == VK_F1 + 4) k = 0;
       };
     }
-    okno.show();
-    QApplication::setActiveWindow(&okno);
-    g->setFocus();
     drogi_test::KliknijKomorke(g, 2, 1);
     for (QChar c : QString::fromStdString(tekst)) {
       drogi_test::KlawiszZnaku k = drogi_test::KlawiszDlaZnaku(c);
@@ -222,20 +236,14 @@ TEST(StringGrid, NamedKeysReachTheHandlersAndASwallowedKeyStops) {
       {Qt::Key_Down, VK_DOWN},     {Qt::Key_Delete, VK_DELETE}, {Qt::Key_F1, VK_F1},
       {Qt::Key_F4, VK_F1 + 3},     {Qt::Key_F10, VK_F1 + 9},   {Qt::Key_F12, VK_F12},
   };
-  QWidget okno;
-  auto* g = new StringGrid(&okno);
-  g->resize(400, 200);
-  g->FromTable(SampleTable());
-  g->SetEditing(true);
+  OknoSiatki o;
+  StringGrid* g = o.g;
   std::vector<uint16_t> dol, gora;
   g->onKeyDown = [&](uint16_t& k, ShiftState) {
     dol.push_back(k);
     if (k == 'Q') k = 0;  // the handler takes Q for itself
   };
   g->onKeyUp = [&](uint16_t& k, ShiftState) { gora.push_back(k); };
-  okno.show();
-  QApplication::setActiveWindow(&okno);
-  g->setFocus();
   for (const bool wEdytorze : {false, true}) {
     for (const Przypadek& p : przypadki) {
       SCOPED_TRACE(std::to_string(p.klawisz) + (wEdytorze ? " in the editor" : " in the grid"));
@@ -260,15 +268,9 @@ TEST(StringGrid, NamedKeysReachTheHandlersAndASwallowedKeyStops) {
 // Text composed by an input method (a dead key, a compose sequence) goes into the cell, whether
 // its editor was open or not.
 TEST(StringGrid, ComposedTextReachesTheCell) {
-  QWidget okno;
-  auto* g = new StringGrid(&okno);
-  g->resize(400, 200);
-  g->FromTable(SampleTable());
-  g->SetEditing(true);
+  OknoSiatki o;
+  StringGrid* g = o.g;
   g->onKeyDown = [](uint16_t&, ShiftState) {};
-  okno.show();
-  QApplication::setActiveWindow(&okno);
-  g->setFocus();
   g->MoveCurrent(2, 1);
   auto zlozony = [](QWidget* w, const QString& t) {
     QInputMethodEvent wstepny(QStringLiteral("\u02D9"), {});  // the dead key shown meanwhile
@@ -289,22 +291,13 @@ TEST(StringGrid, ComposedTextReachesTheCell) {
 // The grid hears a key's release only when its press came to the grid or its editor, once per
 // key held down, and not after the focus went away and came back between the two.
 TEST(StringGrid, AReleaseIsHeardOnlyAfterItsPressCameHere) {
-  QWidget okno;
-  auto* lay = new QVBoxLayout(&okno);
-  auto* g = new StringGrid(&okno);
-  auto* pole = new QLineEdit(&okno);
-  lay->addWidget(g);
-  lay->addWidget(pole);
-  g->FromTable(SampleTable());
-  g->SetEditing(true);
+  OknoSiatki o;
+  StringGrid* g = o.g;
+  QLineEdit* pole = o.pole;
   int wydania = 0;
   g->onKeyUp = [&](uint16_t& k, ShiftState) {
     if (k == VK_RETURN) ++wydania;
   };
-  okno.show();
-  QApplication::setActiveWindow(&okno);
-  g->setFocus();
-  QCoreApplication::processEvents();
   auto klawisz = [](QWidget* w, QEvent::Type typ, bool powtorzony = false) {
     QKeyEvent e(typ, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"), powtorzony);
     QCoreApplication::sendEvent(w, &e);

@@ -234,15 +234,17 @@ inline std::vector<std::string> OpisyZeZnakami(size_t dlugosc) {
 // message.
 template <class F, class Zalomy, class Wstaw>
 void OpisyWpisaneCale(Zalomy& zalomy, Wstaw wstaw, size_t dlugosc) {
+  zalomy.clear();
+  wstaw(0, "A", 5800000.0, 7500000.0);
+  wstaw(1, "B", 5800300.0, 7500100.0);
+  ModalnyKomunikat pytania;
+  plat::QuestionPortGuard straz{pytania};
+  F f;
+  WpiszWOtwartejFormie(f, 2, 1, "");
   for (const std::string& opis : OpisyZeZnakami(dlugosc)) {
     SCOPED_TRACE(opis);
-    zalomy.clear();
-    wstaw(0, "A", 5800000.0, 7500000.0);
-    wstaw(1, "B", 5800300.0, 7500100.0);
-    ModalnyKomunikat pytania;
-    plat::QuestionPortGuard straz{pytania};
-    F f;
-    WpiszWOtwartejFormie(f, 1, 1, opis);
+    KliknijKomorke(f.SG_Wsp, 1, 1);
+    PiszWSiatce(f.SG_Wsp, opis);
     KlawiszWSiatce(f.SG_Wsp, Qt::Key_Return);
     QApplication::processEvents();
     EXPECT_EQ(pytania.Messages(), std::vector<std::string>{});
