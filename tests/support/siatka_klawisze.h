@@ -1,6 +1,7 @@
 #pragma once
 // A user at a string grid, for the window tests: a mouse click on a cell, typed text and keys go
 // where Qt sends them (the open cell editor, else the grid).
+#include <QAbstractButton>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLineEdit>

@@ -67,7 +67,9 @@ TEST_F(KlawiszeParametrow, ReturnThatClosesTheBoxDoesNotBringItBack) {
     drogi_test::KlawiszWSiatce(g, Qt::Key_Return);
     for (int i = 0; i < 10; ++i) QApplication::processEvents();
     ASSERT_EQ(pytania.Messages().size(), 1u);
-    if (*p.komunikat) EXPECT_EQ(pytania.Messages()[0], p.komunikat);
+    if (*p.komunikat) {
+      EXPECT_EQ(pytania.Messages()[0], p.komunikat);
+    }
     // the user presses Return in the grid again: the grid is checked again
     drogi_test::KlawiszWSiatce(g, Qt::Key_Return);
     for (int i = 0; i < 10; ++i) QApplication::processEvents();
