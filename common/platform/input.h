@@ -40,5 +40,23 @@ constexpr uint16_t VK_F1 = 0x70;  // VK_F1 + n - 1 for Fn up to F12
 constexpr uint16_t VK_F12 = 0x7B;
 constexpr uint16_t VK_ADD = 0x6B;
 constexpr uint16_t VK_SUBTRACT = 0x6D;
+constexpr uint16_t VK_MULTIPLY = 0x6A;
+constexpr uint16_t VK_DECIMAL = 0x6E;
+constexpr uint16_t VK_DIVIDE = 0x6F;
+constexpr uint16_t VK_CAPITAL = 0x14;
+// The punctuation keys of the US layout (the Polish programmer's layout keeps them).
+constexpr uint16_t VK_OEM_1 = 0xBA;       // ; :
+constexpr uint16_t VK_OEM_PLUS = 0xBB;    // = +
+constexpr uint16_t VK_OEM_COMMA = 0xBC;   // , <
+constexpr uint16_t VK_OEM_MINUS = 0xBD;   // - _
+constexpr uint16_t VK_OEM_PERIOD = 0xBE;  // . >
+constexpr uint16_t VK_OEM_2 = 0xBF;       // / ?
+constexpr uint16_t VK_OEM_3 = 0xC0;       // ` ~
+constexpr uint16_t VK_OEM_4 = 0xDB;       // [ {
+constexpr uint16_t VK_OEM_5 = 0xDC;       // \ |
+constexpr uint16_t VK_OEM_6 = 0xDD;       // ] }
+constexpr uint16_t VK_OEM_7 = 0xDE;       // ' "
+// A key that types a character of no key code of its own (a Polish letter, a composed one).
+constexpr uint16_t VK_PACKET = 0xE7;
 
 }  // namespace plat

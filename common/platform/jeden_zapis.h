@@ -6,9 +6,10 @@
 // while another one runs is not started.
 #pragma once
 
-#include <bitset>
+#include <algorithm>
 #include <cstdint>
 #include <utility>
+#include <vector>
 
 namespace plat {
 
@@ -33,23 +34,30 @@ class JedenZapis {
   bool trwa_ = false;
 };
 
-// The keys pressed on a control, for the control that stores on a key's release: the release acts
+// The keys pressed on a control, for the control that acts on a key's release: the release acts
 // only when the press came to the control too. The release of the Return that closed a message box
 // (pressed in the box, the focus back on the control when it comes up), or of a key that brought
-// the focus over from another control, is not this control's key.
+// the focus over from another control, is not this control's key. Every string grid keeps this rule
+// for its key-release handler (plat::StringGrid); a button that acts on a release keeps its own.
 class WcisnieteKlawisze {
  public:
-  void Wcisniety(uint16_t klawisz) { wcisniete_.set(klawisz % kIlosc); }
-  // True when the key's press came to the control; the key counts as released.
-  bool Zwolniony(uint16_t klawisz) {
-    const bool byl = wcisniete_.test(klawisz % kIlosc);
-    wcisniete_.reset(klawisz % kIlosc);
-    return byl;
+  // klawisz names the key on the keyboard (a virtual-key code, or the grid's physical key).
+  void Wcisniety(int32_t klawisz) {
+    if (std::find(wcisniete_.begin(), wcisniete_.end(), klawisz) == wcisniete_.end())
+      wcisniete_.push_back(klawisz);
   }
+  // True when the key's press came to the control; the key counts as released.
+  bool Zwolniony(int32_t klawisz) {
+    const auto i = std::find(wcisniete_.begin(), wcisniete_.end(), klawisz);
+    if (i == wcisniete_.end()) return false;
+    wcisniete_.erase(i);
+    return true;
+  }
+  // The focus left the control: a key held now was pressed for another one when it comes back.
+  void Wyczysc() { wcisniete_.clear(); }
 
  private:
-  static constexpr uint16_t kIlosc = 256;  // the virtual key codes
-  std::bitset<kIlosc> wcisniete_;
+  std::vector<int32_t> wcisniete_;  // a few keys held at once
 };
 
 }  // namespace plat

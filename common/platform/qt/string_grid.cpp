@@ -70,6 +70,7 @@ StringGrid::~StringGrid() { disconnect(focus_); }
 bool StringGrid::Holds(const QWidget* w) const { return w != nullptr && (w == this || isAncestorOf(w)); }
 
 void StringGrid::OnFocusChanged(QWidget* old, QWidget* now) {
+  if (Holds(old) && !Holds(now)) wcisniete_.Wyczysc();
   if (old == nullptr || now == nullptr || old->window() != window() || now->window() != window())
     return;
   const bool bylo = Holds(old), jest = Holds(now);
@@ -256,14 +257,18 @@ void StringGrid::OnItemChanged(QTableWidgetItem* it) {
 bool StringGrid::HandleKey(QKeyEvent* e, QObject* target) {
   if (forwarding_) return false;
   const ShiftState shift = ShiftFromQt(e->modifiers());
+  const uint16_t kod = VirtualKeyFromQt(*e);
   if (e->type() == QEvent::KeyRelease) {
-    if (!onKeyUp) return false;
-    uint16_t key = VirtualKeyFromQt(*e);
+    // A key held down repeats its press only; its one release comes when it is let go.
+    if (e->isAutoRepeat()) return false;
+    if (!wcisniete_.Zwolniony(KlawiszFizyczny(*e)) || !onKeyUp || kod == 0) return false;
+    uint16_t key = kod;
     onKeyUp(key, shift);
     return key == 0;
   }
-  if (onKeyDown) {
-    uint16_t key = VirtualKeyFromQt(*e);
+  wcisniete_.Wcisniety(KlawiszFizyczny(*e));
+  if (onKeyDown && kod != 0) {
+    uint16_t key = kod;
     onKeyDown(key, shift);
     if (key == 0) return true;
     // The handler refilled the grid, which ended the edit: the key has nothing left to do.
@@ -370,6 +375,15 @@ void StringGrid::mouseReleaseEvent(QMouseEvent* e) {
 
 void StringGrid::keyPressEvent(QKeyEvent* e) {
   if (HandleKey(e, this)) {
+    e->accept();
+    return;
+  }
+  // AltGr comes as Ctrl+Alt on some systems: its character opens the editor as any other typed
+  // one (the view takes a key with Ctrl or Alt for a shortcut and would drop it).
+  const Qt::KeyboardModifiers altGr = Qt::ControlModifier | Qt::AltModifier;
+  if (editing_ && state() != QAbstractItemView::EditingState && (e->modifiers() & altGr) == altGr &&
+      !e->text().isEmpty() && e->text().at(0).isPrint() &&
+      edit(currentIndex(), QAbstractItemView::AnyKeyPressed, e)) {
     e->accept();
     return;
   }

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "common/platform/input.h"
+#include "common/platform/jeden_zapis.h"
 #include "common/platform/string_table.h"
 
 namespace plat {
@@ -54,8 +55,12 @@ class StringGrid : public QTableWidget {
 
   // Before the current cell moves to (col, row); canSelect = false keeps it where it is.
   std::function<void(int32_t col, int32_t row, bool& canSelect)> onSelectCell;
-  // Key handlers (also while a cell is being edited). Setting key to 0 swallows the key;
-  // onKeyPress may also change the character typed.
+  // Key handlers (also while a cell is being edited). Every key the keyboard gives comes with a
+  // code (VirtualKeyFromQt); a handler that sets key to 0 swallows it, and a key none of them
+  // swallows goes on into the cell, whatever character it types. onKeyPress may also change the
+  // character typed. onKeyUp hears a key's release only when its press came to the grid or its
+  // editor (the release of the Return that closed a message box shown meanwhile, or of the key
+  // that brought the focus from another control, is not the grid's), and once per key held down.
   std::function<void(uint16_t& key, ShiftState shift)> onKeyDown;
   std::function<void(char32_t& key)> onKeyPress;
   std::function<void(uint16_t& key, ShiftState shift)> onKeyUp;
@@ -101,6 +106,7 @@ class StringGrid : public QTableWidget {
   bool forwarding_ = false;
   bool klikBiezacej_ = false;  // the left button went down on the current cell
   QPointer<QWidget> editor_;
+  WcisnieteKlawisze wcisniete_;  // the keys whose press came to the grid or its editor
   QMetaObject::Connection focus_;
 };
 

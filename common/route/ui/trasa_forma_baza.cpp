@@ -239,11 +239,11 @@ TfTrasaBaza::TfTrasaBaza(TTabelaTrasyBaza& tabela, const TWygladFormyTrasy& wygl
   SG_Wsp->onExit = [this] {
     if (!wTrakcie_) NaTabeli([this] { tabela_.SG_WspExit(); });
   };
-  // Enter acts on its release only when it was pressed in the grid too: the release of the Enter
-  // that closed a message box would otherwise check the table again and bring the box back.
-  SG_Wsp->onKeyDown = [this](uint16_t& key, plat::ShiftState) { klawisze_.Wcisniety(key); };
+  // Enter acts on its release (the grid hears a release only when the press came to it too: the
+  // release of the Enter that closed a message box would check the table again and bring the box
+  // back).
   SG_Wsp->onKeyUp = [this](uint16_t& key, plat::ShiftState) {
-    if (!klawisze_.Zwolniony(key) || key != 13 || wTrakcie_) return;
+    if (key != 13 || wTrakcie_) return;
     NaTabeli([this] { tabela_.SG_WspKeyUpEnter(); });
   };
 

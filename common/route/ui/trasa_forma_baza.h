@@ -144,7 +144,6 @@ class TfTrasaBaza : public QDialog {
  private:
   bool przewijanie_ = false;
   const char* podpisZamknij_ = "";
-  plat::WcisnieteKlawisze klawisze_;
   QVBoxLayout* kolumna_ = nullptr;
   QVBoxLayout* prawa_ = nullptr;
   QScrollArea* przewijanieUstawien_ = nullptr;

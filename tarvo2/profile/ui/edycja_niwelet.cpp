@@ -127,10 +127,7 @@ TEdycjaNiwBaza::TEdycjaNiwBaza(bool xyro, QWidget* parent) : QDialog(parent), xy
           [this](const QPoint& p) { PM_Siatka->popup(SG_Niw->viewport()->mapToGlobal(p)); });
 
   SG_Niw->onKeyPress = [this](char32_t&) { SG_NiwKeyPress(); };
-  SG_Niw->onKeyDown = [this](uint16_t& k, plat::ShiftState) { klawisze_.Wcisniety(k); };
-  SG_Niw->onKeyUp = [this](uint16_t& k, plat::ShiftState) {
-    if (klawisze_.Zwolniony(k) || k != plat::VK_RETURN) SG_NiwKeyUp(k);
-  };
+  SG_Niw->onKeyUp = [this](uint16_t& k, plat::ShiftState) { SG_NiwKeyUp(k); };
   SG_Niw->onSelectCell = [this](int32_t c, int32_t r, bool&) {
     if (!xyro_)  // SG_NiwClick of the XY form
       SG_Niw->setToolTip(QString("(Kolumna %1 ;wiersz %2)").arg(c).arg(r));

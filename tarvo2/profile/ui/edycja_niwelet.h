@@ -19,7 +19,6 @@
 #include <string>
 
 #include "common/platform/color.h"
-#include "common/platform/jeden_zapis.h"
 #include "common/platform/qt/string_grid.h"
 #include "tarvo2/profile/tabele_niwelet.h"
 
@@ -111,8 +110,6 @@ class TEdycjaNiwBaza : public QDialog {
   int32_t indeks_ = -1;
   int32_t wiersz_ = -1;   // pending-row tracker
   bool brudny_ = false;
-  // Enter stores on its release only when pressed in the grid.
-  plat::WcisnieteKlawisze klawisze_;
   bool zamykanie_ = false;
   std::string status_;
   plat::TColor kolor_ = 0;  // colour of the swatch

@@ -257,11 +257,7 @@ TEdytorNiwBaza::TEdytorNiwBaza(bool xy, QWidget* parent)
     podglad_.UstawSkalePion(S(s));
     Rysuj();
   });
-  SG_Niw->onKeyDown = [this](uint16_t& k, plat::ShiftState) { klawiszeSiatki_.Wcisniety(k); };
-  SG_Niw->onKeyUp = [this](uint16_t& k, plat::ShiftState) {
-    const bool tutaj = klawiszeSiatki_.Zwolniony(k);
-    if (tutaj || (k != plat::VK_RETURN && k != plat::VK_F1 + 3)) SG_NiwKeyUp(k);
-  };
+  SG_Niw->onKeyUp = [this](uint16_t& k, plat::ShiftState) { SG_NiwKeyUp(k); };
   SG_Niw->onSetEditText = [this](int32_t, int32_t, const std::string&) { zsynchronizowana_ = false; };
   SG_Niw->onSelectCell = [this](int32_t, int32_t r, bool&) {
     if (r < 1) return;
@@ -340,9 +336,9 @@ TEdytorNiwBaza::TEdytorNiwBaza(bool xy, QWidget* parent)
 bool TEdytorNiwBaza::eventFilter(QObject* o, QEvent* e) {
   if (o == Podglad && e->type() == QEvent::Enter) B_Przerys->setFocus();
   if ((o == B_Przerys || o == B_Rezygnuj) && e->type() == QEvent::KeyPress)
-    klawiszePrzyciskow_.Wcisniety(plat::VirtualKeyFromQt(*static_cast<QKeyEvent*>(e)));
+    klawiszePrzyciskow_.Wcisniety(plat::KlawiszFizyczny(*static_cast<QKeyEvent*>(e)));
   if ((o == B_Przerys || o == B_Rezygnuj) && e->type() == QEvent::KeyRelease &&
-      klawiszePrzyciskow_.Zwolniony(plat::VirtualKeyFromQt(*static_cast<QKeyEvent*>(e)))) {
+      klawiszePrzyciskow_.Zwolniony(plat::KlawiszFizyczny(*static_cast<QKeyEvent*>(e)))) {
     switch (static_cast<QKeyEvent*>(e)->key()) {
       case Qt::Key_F4: SG_NiwKeyUp(plat::VK_F1 + 3); return true;
       case Qt::Key_Return:

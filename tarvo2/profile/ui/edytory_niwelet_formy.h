@@ -110,9 +110,9 @@ class TEdytorNiwBaza : public QDialog {
 
   bool xy_;
   bool zsynchronizowana_ = true;
-  // The keys that store (Enter, F4) act on their release only when pressed in the grid, or on the
-  // button the keys are handed to.
-  plat::WcisnieteKlawisze klawiszeSiatki_, klawiszePrzyciskow_;
+  // The keys that store (Enter, F4) handed to the buttons act on their release only when pressed
+  // on the button too (the grid keeps that rule itself).
+  plat::WcisnieteKlawisze klawiszePrzyciskow_;
   TPodgladEdytora podglad_;
   int32_t okno_x_ = 0, okno_y_ = 0;
   QHBoxLayout* rzadProfili_ = nullptr;

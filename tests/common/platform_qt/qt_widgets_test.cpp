@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QFontMetrics>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QVBoxLayout>
@@ -11,7 +12,9 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTimer>
+#include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <memory>
 #include <string>
@@ -24,6 +27,7 @@
 #include "common/platform/qt/paint_box.h"
 #include "common/platform/qt/qt_dialogs.h"
 #include "common/platform/qt/string_grid.h"
+#include "tests/support/siatka_klawisze.h"
 
 namespace plat {
 namespace {
@@ -53,6 +57,26 @@ StringTable SampleTable() {
   t.SetCol(1);
   return t;
 }
+
+// A window with an editing grid over SampleTable and an edit below it, shown and active, the
+// grid focused.
+struct OknoSiatki {
+  QWidget okno;
+  StringGrid* g = new StringGrid(&okno);
+  QLineEdit* pole = new QLineEdit(&okno);
+  OknoSiatki() {
+    auto* lay = new QVBoxLayout(&okno);
+    lay->addWidget(g);
+    lay->addWidget(pole);
+    g->FromTable(SampleTable());
+    g->SetEditing(true);
+    okno.resize(400, 300);
+    okno.show();
+    QApplication::setActiveWindow(&okno);
+    g->setFocus();
+    QCoreApplication::processEvents();
+  }
+};
 
 TEST(StringGrid, RoundTripWithStringTable) {
   StringGrid g;
@@ -141,6 +165,181 @@ TEST(StringGrid, KeyHandlersSeeVirtualKeysAndCharacters) {
   EXPECT_EQ(downs, (std::vector<uint16_t>{VK_RETURN, 'A', VK_F1 + 4}));
   EXPECT_EQ(ups, (std::vector<uint16_t>{VK_RETURN, 'A', VK_F1 + 4}));
   EXPECT_EQ(typed, U"\ra");
+}
+
+// Every character the keyboard gives reaches the cell, whatever key handlers the grid has: all
+// printable ASCII and the Polish letters, typed with AltGr as X11 reports it (no modifier) and as
+// Windows does (Ctrl+Alt). No typed character reaches a handler as a key that acts (Return, Esc,
+// Delete, an F-key, an arrow): '.' is not Delete, 's' not F4.
+TEST(StringGrid, EveryTypedCharacterReachesTheCell) {
+  enum class Obsluga { Brak, Zapis, Polyka };
+  struct Przypadek {
+    const char* nazwa;
+    Obsluga obsluga;
+    Qt::KeyboardModifiers altGr;
+  };
+  const std::vector<Przypadek> przypadki = {
+      {"no handlers", Obsluga::Brak, Qt::NoModifier},
+      {"handlers that only listen", Obsluga::Zapis, Qt::NoModifier},
+      {"handlers that swallow F5 only", Obsluga::Polyka, Qt::NoModifier},
+      {"AltGr as Ctrl+Alt", Obsluga::Zapis, Qt::ControlModifier | Qt::AltModifier},
+  };
+  const std::vector<uint16_t> dzialajace = {VK_RETURN, VK_ESCAPE, VK_DELETE, VK_BACK, VK_TAB,
+                                            VK_LEFT,   VK_RIGHT,  VK_UP,     VK_DOWN, VK_INSERT,
+                                            VK_PRIOR,  VK_NEXT,   VK_HOME,   VK_END};
+  const std::string tekst = drogi_test::WszystkieZnaki();
+  for (const Przypadek& p : przypadki) {
+    SCOPED_TRACE(p.nazwa);
+    OknoSiatki o;
+    StringGrid* g = o.g;
+    std::vector<uint16_t> kody;
+    if (p.obsluga != Obsluga::Brak) {
+      g->onKeyDown = [&](uint16_t& k, ShiftState) {
+        kody.push_back(k);
+        if (p.obsluga == Obsluga::Polyka && k == VK_F1 + 4) k = 0;
+      };
+      g->onKeyUp = [&](uint16_t& k, ShiftState) {
+        if (p.obsluga == Obsluga::Polyka && k == VK_F1 + 4) k = 0;
+      };
+    }
+    drogi_test::KliknijKomorke(g, 2, 1);
+    for (QChar c : QString::fromStdString(tekst)) {
+      drogi_test::KlawiszZnaku k = drogi_test::KlawiszDlaZnaku(c);
+      if (c.unicode() > 0x7F) k.mod |= p.altGr;
+      drogi_test::WyslijKlawisz(drogi_test::CelKlawiszy(g), QEvent::KeyPress, k.klawisz, QString(c), k.mod);
+      drogi_test::WyslijKlawisz(drogi_test::CelKlawiszy(g), QEvent::KeyRelease, k.klawisz, QString(c), k.mod);
+    }
+    EXPECT_EQ(g->Cells(2, 1), tekst);
+    drogi_test::KlawiszWSiatce(g, Qt::Key_Return);
+    EXPECT_EQ(g->Cells(2, 1), tekst);
+    EXPECT_EQ(g->item(1, 2)->text().toStdString(), tekst);
+    for (uint16_t k : kody) {
+      EXPECT_NE(k, 0);
+      EXPECT_TRUE(std::find(dzialajace.begin(), dzialajace.end(), k) == dzialajace.end() ||
+                  k == VK_RETURN)
+          << "code " << k;
+      EXPECT_FALSE(k >= VK_F1 && k <= VK_F12) << "code " << k;
+    }
+  }
+}
+
+// The keys that act still come to the handlers with their codes, in the grid and in an open cell
+// editor, and a handler that swallows one keeps it from the cell.
+TEST(StringGrid, NamedKeysReachTheHandlersAndASwallowedKeyStops) {
+  struct Przypadek {
+    int klawisz;
+    uint16_t kod;
+  };
+  const std::vector<Przypadek> przypadki = {
+      {Qt::Key_Return, VK_RETURN}, {Qt::Key_Enter, VK_RETURN}, {Qt::Key_Escape, VK_ESCAPE},
+      {Qt::Key_Left, VK_LEFT},     {Qt::Key_Right, VK_RIGHT},  {Qt::Key_Up, VK_UP},
+      {Qt::Key_Down, VK_DOWN},     {Qt::Key_Delete, VK_DELETE}, {Qt::Key_F1, VK_F1},
+      {Qt::Key_F4, VK_F1 + 3},     {Qt::Key_F10, VK_F1 + 9},   {Qt::Key_F12, VK_F12},
+  };
+  OknoSiatki o;
+  StringGrid* g = o.g;
+  std::vector<uint16_t> dol, gora;
+  g->onKeyDown = [&](uint16_t& k, ShiftState) {
+    dol.push_back(k);
+    if (k == 'Q') k = 0;  // the handler takes Q for itself
+  };
+  g->onKeyUp = [&](uint16_t& k, ShiftState) { gora.push_back(k); };
+  for (const bool wEdytorze : {false, true}) {
+    for (const Przypadek& p : przypadki) {
+      SCOPED_TRACE(std::to_string(p.klawisz) + (wEdytorze ? " in the editor" : " in the grid"));
+      g->MoveCurrent(2, 1);
+      if (wEdytorze) drogi_test::KliknijKomorke(g, 2, 1);
+      ASSERT_EQ(drogi_test::CelKlawiszy(g) != g, wEdytorze);
+      dol.clear();
+      gora.clear();
+      drogi_test::KlawiszWSiatce(g, p.klawisz);
+      ASSERT_FALSE(dol.empty());
+      EXPECT_EQ(dol.back(), p.kod);
+      EXPECT_EQ(gora, (std::vector<uint16_t>{p.kod}));
+      g->EndEdit(true);
+    }
+  }
+  g->SetCells(2, 1, "");
+  g->MoveCurrent(2, 1);
+  drogi_test::PiszWSiatce(g, "aQb");
+  EXPECT_EQ(g->Cells(2, 1), "ab");
+}
+
+// Text composed by an input method (a dead key, a compose sequence) goes into the cell, whether
+// its editor was open or not.
+TEST(StringGrid, ComposedTextReachesTheCell) {
+  OknoSiatki o;
+  StringGrid* g = o.g;
+  g->onKeyDown = [](uint16_t&, ShiftState) {};
+  g->MoveCurrent(2, 1);
+  auto zlozony = [](QWidget* w, const QString& t) {
+    QInputMethodEvent wstepny(QStringLiteral("\u02D9"), {});  // the dead key shown meanwhile
+    QCoreApplication::sendEvent(w, &wstepny);
+    QInputMethodEvent e;
+    e.setCommitString(t);
+    QCoreApplication::sendEvent(w, &e);
+  };
+  zlozony(g, QStringLiteral("ż"));
+  ASSERT_NE(drogi_test::CelKlawiszy(g), g);
+  zlozony(drogi_test::CelKlawiszy(g), QStringLiteral("Ó"));
+  drogi_test::PiszWSiatce(g, "ł");
+  EXPECT_EQ(g->Cells(2, 1), "żÓł");
+  drogi_test::KlawiszWSiatce(g, Qt::Key_Return);
+  EXPECT_EQ(g->Cells(2, 1), "żÓł");
+}
+
+// The grid hears a key's release only when its press came to the grid or its editor, once per
+// key held down, and not after the focus went away and came back between the two.
+TEST(StringGrid, AReleaseIsHeardOnlyAfterItsPressCameHere) {
+  OknoSiatki o;
+  StringGrid* g = o.g;
+  QLineEdit* pole = o.pole;
+  int wydania = 0;
+  g->onKeyUp = [&](uint16_t& k, ShiftState) {
+    if (k == VK_RETURN) ++wydania;
+  };
+  auto klawisz = [](QWidget* w, QEvent::Type typ, bool powtorzony = false) {
+    QKeyEvent e(typ, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"), powtorzony);
+    QCoreApplication::sendEvent(w, &e);
+  };
+  struct Krok {
+    const char* co;
+    std::function<void()> zrob;
+    int wydania;
+  };
+  const std::vector<Krok> kroki = {
+      {"a release whose press came to another control", [&] { klawisz(g, QEvent::KeyRelease); }, 0},
+      {"press and release", [&] {
+         klawisz(g, QEvent::KeyPress);
+         klawisz(g, QEvent::KeyRelease);
+       }, 1},
+      {"held down: repeated presses and releases, then let go", [&] {
+         klawisz(g, QEvent::KeyPress);
+         for (int i = 0; i < 3; ++i) {
+           klawisz(g, QEvent::KeyRelease, true);
+           klawisz(g, QEvent::KeyPress, true);
+         }
+         klawisz(g, QEvent::KeyRelease);
+       }, 2},
+      {"pressed, the focus away and back, then released", [&] {
+         klawisz(g, QEvent::KeyPress);
+         pole->setFocus();
+         QCoreApplication::processEvents();
+         g->setFocus();
+         QCoreApplication::processEvents();
+         klawisz(g, QEvent::KeyRelease);
+       }, 2},
+      {"pressed in the cell editor, released on the grid after the edit ended", [&] {
+         drogi_test::KliknijKomorke(g, 2, 1);
+         klawisz(drogi_test::CelKlawiszy(g), QEvent::KeyPress);
+         klawisz(drogi_test::CelKlawiszy(g), QEvent::KeyRelease);
+       }, 3},
+  };
+  for (const Krok& k : kroki) {
+    SCOPED_TRACE(k.co);
+    k.zrob();
+    EXPECT_EQ(wydania, k.wydania);
+  }
 }
 
 TEST(StringGrid, EditingReportsNewText) {

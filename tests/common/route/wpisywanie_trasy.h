@@ -219,4 +219,39 @@ void DlugiOpisPrzyjetyRaz(Zalomy& zalomy, Wstaw wstaw, const std::vector<std::st
   }
 }
 
+// The texts a designer types into a vertex's description: the tester's own, and every Polish
+// letter and printable ASCII character in pieces of a description's length.
+inline std::vector<std::string> OpisyZeZnakami(size_t dlugosc) {
+  std::vector<std::string> opisy = {"Skrzyż. Łódź", "Most_2/3", "Łódź_1/2", "!@#$%^&*()_+=[."};
+  const QString wszystkie = QString::fromStdString(WszystkieZnaki());
+  for (qsizetype i = 0; i < wszystkie.size(); i += static_cast<qsizetype>(dlugosc))
+    opisy.push_back(wszystkie.mid(i, static_cast<qsizetype>(dlugosc)).toStdString());
+  return opisy;
+}
+
+// Either program's route table: each description typed at the keyboard into the first vertex's
+// OPIS cell and taken by Return is the vertex's description and the cell's text, whole, with no
+// message.
+template <class F, class Zalomy, class Wstaw>
+void OpisyWpisaneCale(Zalomy& zalomy, Wstaw wstaw, size_t dlugosc) {
+  zalomy.clear();
+  wstaw(0, "A", 5800000.0, 7500000.0);
+  wstaw(1, "B", 5800300.0, 7500100.0);
+  ModalnyKomunikat pytania;
+  plat::QuestionPortGuard straz{pytania};
+  F f;
+  WpiszWOtwartejFormie(f, 2, 1, "");
+  for (const std::string& opis : OpisyZeZnakami(dlugosc)) {
+    SCOPED_TRACE(opis);
+    KliknijKomorke(f.SG_Wsp, 1, 1);
+    PiszWSiatce(f.SG_Wsp, opis);
+    KlawiszWSiatce(f.SG_Wsp, Qt::Key_Return);
+    QApplication::processEvents();
+    EXPECT_EQ(pytania.Messages(), std::vector<std::string>{});
+    ASSERT_EQ(zalomy.size(), 2u);
+    EXPECT_EQ(zalomy[0].Opis, opis);
+    EXPECT_EQ(f.SG_Wsp->Cells(1, 1), opis);
+  }
+}
+
 }  // namespace drogi_test

@@ -20,6 +20,7 @@
 #include "common/platform/qt/string_grid.h"
 #include "common/platform/recording_canvas.h"
 #include "common/text/numbers.h"
+#include "common/text/strings.h"
 #include "pelago/core/ekran_wprowadz.h"
 #include "pelago/core/funkcje.h"
 #include "pelago/core/niweleta_obl.h"
@@ -28,6 +29,7 @@
 #include "pelago/core/zmienne_prog.h"
 #include "pelago/road/ui/niw_xy_form.h"
 #include "pelago/road/ui/niw_xyro_form.h"
+#include "tests/support/siatka_klawisze.h"
 
 namespace pelago {
 namespace {
@@ -164,8 +166,13 @@ TEST_F(FormyNiwelet, XyroHiddenRowShiftsLevels) {
   TENiwNN f;
   OtworzXYRO(f);
   EXPECT_FALSE(f.P_Narzedzia->isVisible());
-  QKeyEvent k(QEvent::KeyRelease, Qt::Key_F12, Qt::ControlModifier);
-  QApplication::sendEvent(f.SG_Niw, &k);
+  auto ctrlF12 = [&f] {
+    QKeyEvent p(QEvent::KeyPress, Qt::Key_F12, Qt::ControlModifier);
+    QApplication::sendEvent(f.SG_Niw, &p);
+    QKeyEvent k(QEvent::KeyRelease, Qt::Key_F12, Qt::ControlModifier);
+    QApplication::sendEvent(f.SG_Niw, &k);
+  };
+  ctrlF12();
   ASSERT_TRUE(f.P_Narzedzia->isVisible());
   f.E_dh->setText("0.5");
   f.B_RzePlus->click();
@@ -174,8 +181,7 @@ TEST_F(FormyNiwelet, XyroHiddenRowShiftsLevels) {
   f.B_RzeMinus->click();
   f.B_RzeMinus->click();
   EXPECT_NEAR(NiweletaXYROBiezaca.Punkty[0].Y, 99.5, 1e-9);
-  QKeyEvent k2(QEvent::KeyRelease, Qt::Key_F12, Qt::ControlModifier);
-  QApplication::sendEvent(f.SG_Niw, &k2);
+  ctrlF12();
   EXPECT_FALSE(f.P_Narzedzia->isVisible());
   // the test profile needs a terrain line
   f.B_GenNiwel->click();
@@ -277,6 +283,33 @@ TEST_F(FormyNiwelet, XyMouseMarksOverThePreview) {
   // a selected row gets its cross
   f.SG_Niw->setCurrentCell(1, 1);
   EXPECT_TRUE(Zawiera(Teksty(o), "Rze=100"));
+}
+
+// Every Polish letter and printable ASCII character typed into a vertex's description, by the
+// keys that type them, and Return in the grid: the profile keeps the text, cut only to its 100
+// characters; F4 redraws and Esc closes the editor as before.
+TEST_F(FormyNiwelet, XyroDescriptionKeepsEveryTypedCharacter) {
+  TENiwNN f;
+  OtworzXYRO(f);
+  QApplication::setActiveWindow(&f);
+  f.SG_Niw->setFocus();
+  const std::string wszystkie = drogi_test::WszystkieZnaki();
+  drogi_test::KliknijKomorke(f.SG_Niw, 1, 2);
+  drogi_test::PiszWSiatce(f.SG_Niw, wszystkie);
+  EXPECT_EQ(f.SG_Niw->Cells(1, 2), wszystkie);
+  drogi_test::KlawiszWSiatce(f.SG_Niw, Qt::Key_Return);
+  QApplication::processEvents();
+  ASSERT_EQ(NiweletaXYROBiezaca.IloscPunktow, 3);
+  EXPECT_EQ(NiweletaXYROBiezaca.Punkty[1].Opis, txt::Cut(wszystkie, 100));
+  drogi_test::KliknijKomorke(f.SG_Niw, 1, 3);
+  drogi_test::PiszWSiatce(f.SG_Niw, "Łódź");
+  drogi_test::KlawiszWSiatce(f.SG_Niw, Qt::Key_F4);
+  QApplication::processEvents();
+  EXPECT_EQ(NiweletaXYROBiezaca.Punkty[2].Opis, "Łódź");
+  ASSERT_TRUE(f.isVisible());
+  drogi_test::KlawiszWSiatce(f.SG_Niw, Qt::Key_Escape);
+  QApplication::processEvents();
+  EXPECT_FALSE(f.isVisible());
 }
 
 }  // namespace

@@ -59,5 +59,15 @@ TEST_F(KlawiaturaTrasy, LongDescriptionIsStoredOnce) {
       {});
 }
 
+// Polish letters and every printable sign typed into a vertex's description reach the route whole.
+TEST_F(KlawiaturaTrasy, TypedDescriptionsKeepEveryCharacter) {
+  drogi_test::OpisyWpisaneCale<TfTrasa>(
+      ZalomyDane,
+      [](int i, const std::string& opis, double x, double y) {
+        WstawWierzcholek(i, opis, y, x, 0, 0, 0, -1, -1000, -1000);
+      },
+      15);
+}
+
 }  // namespace
 }  // namespace pelago

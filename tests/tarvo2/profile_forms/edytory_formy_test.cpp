@@ -25,7 +25,10 @@ void Wpisz(plat::StringGrid* g, int r, int c, const char* tekst) {
   g->item(r, c)->setText(QString::fromUtf8(tekst));
 }
 
+// A key pressed and released in the grid (the grid hears a release only after its press).
 void Klawisz(plat::StringGrid* g, Qt::Key k) {
+  QKeyEvent p(QEvent::KeyPress, k, Qt::NoModifier);
+  QApplication::sendEvent(g, &p);
   QKeyEvent e(QEvent::KeyRelease, k, Qt::NoModifier);
   QApplication::sendEvent(g, &e);
 }

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "common/platform/qt/qt_dialogs.h"
+#include "common/text/strings.h"
 #include "tarvo2/core/niweleta_stan.h"
 #include "tarvo2/profile/niweleta_obl.h"
 #include "tarvo2/profile/niweleta_porty.h"
@@ -13,6 +14,7 @@
 #include "tarvo2/profile/ui/edycja_niwelet.h"
 #include "tarvo2/profile/ui/edycja_strona_danych.h"
 #include "tarvo2/profile/undo_redo.h"
+#include "tests/support/siatka_klawisze.h"
 
 using namespace tarvo2;
 
@@ -205,6 +207,33 @@ TEST_F(FormularzeTest, FormaXYROWprowadzaProfilPunktPoPunkcie) {
   EXPECT_FALSE(f.isVisible());
   EXPECT_TRUE(wlNiw.Zmieniona);
   EXPECT_EQ(NiweletyXYRO[0].Liczba, 3);
+}
+
+// Every Polish letter and printable ASCII character typed into a point's description, each by
+// the key that types it, and Return in the grid: the profile keeps the text, cut only to its 100
+// characters.
+TEST_F(FormularzeTest, FormaXYROZachowujeKazdyWpisanyZnakOpisu) {
+  TEdycjaNiwXYROpis f;
+  f.DodajNiweleteXYRO();
+  f.show();
+  QApplication::setActiveWindow(&f);
+  f.Button4->click();
+  ASSERT_EQ(f.Indeks(), 0);
+  const char* w[2][2] = {{"0", "100"}, {"100", "101"}};
+  for (int r = 0; r < 2; ++r) {
+    for (int c = 0; c < 2; ++c) Wpisz(f.SG_Niw, r + 1, c + 2, w[r][c]);
+    Klawisz(f.SG_Niw, r + 1, Qt::Key_Delete);
+  }
+  const std::string wszystkie = drogi_test::WszystkieZnaki();
+  f.SG_Niw->setFocus();
+  drogi_test::KliknijKomorke(f.SG_Niw, 1, 1);
+  drogi_test::PiszWSiatce(f.SG_Niw, wszystkie);
+  EXPECT_EQ(f.SG_Niw->Cells(1, 1), wszystkie);
+  drogi_test::KlawiszWSiatce(f.SG_Niw, Qt::Key_Return);
+  QApplication::processEvents();
+  ASSERT_EQ(NiweletyXYRO[0].Liczba, 2);
+  EXPECT_EQ(NiweletyXYRO[0].Wierzcholki[0].Opis, txt::Cut(wszystkie, 100));
+  EXPECT_EQ(f.SG_Niw->Cells(1, 1), txt::Cut(wszystkie, 100));
 }
 
 TEST_F(FormularzeTest, FormaXYTerenIListaProfili) {

@@ -119,6 +119,8 @@ class EdycjaKomorek : public ::testing::Test {
 
 TEST_F(EdycjaKomorek, TypedValueLandsInTheSelectedCell) {
   const int Enter = Qt::Key_Return, Tab = Qt::Key_Tab;
+  // every Polish letter and printable ASCII character, each by the key that types it
+  static const std::string wszystkie = drogi_test::WszystkieZnaki();
   // Terrain editor: column = point, rows 1 offset, 2 level, 3 layer. Data page grade line:
   // row = vertex, columns 1 description, 2 station, 3 level, 4 radius.
   const std::vector<Przypadek> przypadki = {
@@ -171,6 +173,18 @@ TEST_F(EdycjaKomorek, TypedValueLandsInTheSelectedCell) {
       {"half template: click, type, Enter, click, type", Siatka::Polowka,
        {Klik(1, 0), Pisz("1"), Klawisz(Enter), Klik(1, 2), Pisz("a")},
        {{1, 0, "1"}, {1, 2, "a"}}},
+      {"terrain: every character into a layer cell", Siatka::Teren,
+       {Klik(1, 3), Pisz(wszystkie.c_str())},
+       {{1, 3, wszystkie}}},
+      {"data: every character into a description", Siatka::Niweleta,
+       {Klik(1, 2), Pisz(wszystkie.c_str())},
+       {{1, 2, wszystkie}}},
+      {"pavement: every character into a material", Siatka::Nawierzchnia,
+       {Klik(1, 2), Pisz(wszystkie.c_str())},
+       {{1, 2, wszystkie}}},
+      {"half template: every character into a cell", Siatka::Polowka,
+       {Klik(1, 2), Pisz(wszystkie.c_str())},
+       {{1, 2, wszystkie}}},
   };
   for (const Przypadek& p : przypadki) {
     SCOPED_TRACE(p.nazwa);
