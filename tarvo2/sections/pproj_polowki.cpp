@@ -14,7 +14,7 @@ namespace tarvo2::pproj {
 
 namespace {
 
-constexpr size_t kMaxNazwy = 80;
+constexpr size_t kMaxNazwy = MaxDlugoscNazwyPolowki;
 
 bool Poprawny(int32_t nr) { return nr >= 0 && nr < static_cast<int32_t>(TabelaPP.size()); }
 
@@ -182,7 +182,9 @@ WynikOperacji ZamienZakres(Strona s, bool normalna, std::string_view pikOd,
   for (DanePrzekroju& p : TabelaPP) {
     if (!(p.Pikietaz >= od && p.Pikietaz <= doP)) continue;
     std::string& nazwa = NazwaPolowki(p, s, normalna);
-    if (!(nazwa == aktualna || (nazwa.empty() && aktualna == kBrakNazwy))) continue;
+    // the name as the section holds it: a file's longer name is held cut
+    if (!(txt::TaSamaNazwaPoCieciu(nazwa, aktualna, kMaxNazwy) || (nazwa.empty() && aktualna == kBrakNazwy)))
+      continue;
     p.OdcOsi = dx;
     if (jest) {
       WierszePolowki(p, s, normalna) = wiersze;

@@ -45,13 +45,13 @@ void Wypelnij(QComboBox* c, const std::vector<std::string>& pozycje) {
   for (const std::string& s : pozycje) c->addItem(Q(s));
   if (c->isEditable()) c->setEditText(tekst);
 }
-// Selects every item equal to the name (the last one stays current).
+// Selects every item that is the name as a section holds it (cut; the last one stays current).
 void Zaznacz(QListWidget* l, const std::string& nazwa) {
   l->clearSelection();
   l->setCurrentRow(-1, QItemSelectionModel::Clear);
   if (nazwa.empty()) return;
   for (int i = 0; i < l->count(); ++i)
-    if (S(l->item(i)->text()) == nazwa) l->setCurrentRow(i);
+    if (txt::TaSamaNazwaPoCieciu(nazwa, S(l->item(i)->text()), MaxDlugoscNazwyPolowki)) l->setCurrentRow(i);
 }
 void Redraw() {
   if (PortyPP().PrzerysujPP) PortyPP().PrzerysujPP();
