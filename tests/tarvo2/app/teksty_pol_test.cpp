@@ -30,6 +30,7 @@
 #include "tarvo2/core/zmienne_prog.h"
 #include "tarvo2/profile/edytory_niwelet.h"
 #include "tarvo2/profile/niweleta_porty.h"
+#include "tarvo2/profile/ui/edycja_niwelet.h"
 #include "tarvo2/profile/ui/edycja_obiekt.h"
 #include "tarvo2/profile/ui/edycja_strona_danych.h"
 #include "tarvo2/profile/ui/edytory_niwelet_formy.h"
@@ -163,6 +164,17 @@ TEST_F(TekstyPol, OneCharacterPastEachFieldIsCutToItAndSaid) {
          PiszWKomorce(d.SG_Niw, 1, 1, s, d.SG_Ter);
          d.Opusc();  // leaving the page takes the changed table
          return Wynik{WierszeNiwelety[0].Opis, d.SG_Niw->Cells(1, 1)};
+       }},
+      {"profile table: the grade line's description column", 100,
+       [](TekstyPol&, const std::string& s) {
+         WierszeNiwelety = {{"0,00", "100,00", "", "0"}, {"100,00", "101,00", "", "0"}};
+         wlNiw.Liczba = 2;
+         TEdycjaNiwXYROpis f;
+         f.resize(900, 600);
+         f.show();
+         PiszWKomorce(f.SG_Niw, 1, 1, s, f.B_Wprowadz);
+         f.B_Wprowadz->click();  // "Wprowadź" takes the changed row
+         return Wynik{WierszeNiwelety[0].Opis, f.SG_Niw->Cells(1, 1)};
        }},
       {"additional profile editor: a vertex's description", 100,
        [](TekstyPol&, const std::string& s) {
