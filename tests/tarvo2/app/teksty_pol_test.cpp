@@ -62,6 +62,12 @@ std::string Wiersz(QTableWidget* g, const char* podpis) {
   return "?";
 }
 
+// The grade line of two vertices, at 0 and 100 m.
+void NiweletaDwochWierzcholkow() {
+  WierszeNiwelety = {{"0,00", "100,00", "", "0"}, {"100,00", "101,00", "", "0"}};
+  wlNiw.Liczba = 2;
+}
+
 // An additional profile "Rów L" of two vertices.
 void DodajProfilXYRO() {
   NiweletaXYRO n;
@@ -155,8 +161,7 @@ TEST_F(TekstyPol, OneCharacterPastEachFieldIsCutToItAndSaid) {
        }},
       {"data page: the grade line's description column", 100,
        [](TekstyPol&, const std::string& s) {
-         WierszeNiwelety = {{"0,00", "100,00", "", "0"}, {"100,00", "101,00", "", "0"}};
-         wlNiw.Liczba = 2;
+         NiweletaDwochWierzcholkow();
          StronaDanych d;
          d.resize(1200, 700);
          d.show();
@@ -167,8 +172,7 @@ TEST_F(TekstyPol, OneCharacterPastEachFieldIsCutToItAndSaid) {
        }},
       {"profile table: the grade line's description column", 100,
        [](TekstyPol&, const std::string& s) {
-         WierszeNiwelety = {{"0,00", "100,00", "", "0"}, {"100,00", "101,00", "", "0"}};
-         wlNiw.Liczba = 2;
+         NiweletaDwochWierzcholkow();
          TEdycjaNiwXYROpis f;
          f.resize(900, 600);
          f.show();
@@ -334,8 +338,7 @@ TEST_F(TekstyPol, OneKeyStoresOnceAndSaysOnce) {
        }},
       {"side panel: Space on \"Wstaw\"", kMaksNazwa,
        [](TekstyPol& t, const std::string& s) {
-         WierszeNiwelety = {{"0,00", "100,00", "", "0"}, {"100,00", "101,00", "", "0"}};
-         wlNiw.Liczba = 2;
+         NiweletaDwochWierzcholkow();
          PanelObiektuN p;
          p.Komunikat = [&t](const std::string& k) { KomunikatModalny(t.komunikaty_, k); };
          p.Przerysuj = [] {};

@@ -73,6 +73,24 @@ size_t Indeks(const std::vector<std::string>& l, const std::string& s, size_t od
 }
 
 const std::string kSekcja(30, '_');
+
+// A project whose line i holds a half's cell, opened over a new project (whose file is otwarty):
+// refused on that line, the open project as it was, or taken and written back with `zapisana`
+// on that line.
+void OtworzZKomorka(const std::vector<std::string>& l, size_t i, bool przyjeta, const std::string& zapisana,
+                    const std::string& otwarty, const std::string& opis) {
+  ZmienneProg.NowyProjekt();
+  const WynikOdczytu w = OdczytajProjektZTekstu(Tekst(l), "p.tvr");
+  if (!przyjeta) {
+    EXPECT_FALSE(w.Ok) << opis;
+    EXPECT_EQ(w.Blad.rfind("Plik p.tvr, linia " + std::to_string(i + 1) + ": komórka połówki", 0), 0u)
+        << opis << ": " << w.Blad;
+    EXPECT_EQ(ZbudujProjekt().Tekst(), otwarty) << opis;
+    return;
+  }
+  ASSERT_TRUE(w.Ok) << opis << ": " << w.Blad;
+  EXPECT_EQ(Linie(txt::Utf8ToCp1250(ZbudujProjekt().Tekst()))[i], zapisana) << opis;
+}
 const std::string kDlugie(10'000'000, 'x');
 
 class PlikiUszkodzone : public ::testing::Test {
@@ -753,18 +771,8 @@ TEST_F(PlikiUszkodzone, KomorkiPolowkiJakWEdytorze) {
     auto l = projekt_;
     const size_t i = blok + 3 + k.wiersz;
     l[i] = k.tekst;
-    const std::string opis = std::to_string(k.wiersz) + " \"" + k.tekst + "\"";
-    ZmienneProg.NowyProjekt();
-    const WynikOdczytu w = OdczytajProjektZTekstu(Tekst(l), "p.tvr");
-    if (!k.przyjeta) {
-      EXPECT_FALSE(w.Ok) << opis;
-      EXPECT_EQ(w.Blad.rfind("Plik p.tvr, linia " + std::to_string(i + 1) + ": komórka połówki", 0), 0u)
-          << opis << ": " << w.Blad;
-      EXPECT_EQ(ZbudujProjekt().Tekst(), otwarty) << opis;
-      continue;
-    }
-    ASSERT_TRUE(w.Ok) << opis << ": " << w.Blad;
-    EXPECT_EQ(Linie(txt::Utf8ToCp1250(ZbudujProjekt().Tekst()))[i], k.zapisana ? k.zapisana : k.tekst) << opis;
+    OtworzZKomorka(l, i, k.przyjeta, k.zapisana ? k.zapisana : k.tekst, otwarty,
+                   std::to_string(k.wiersz) + " \"" + k.tekst + "\"");
   }
 }
 
@@ -820,18 +828,8 @@ TEST_F(PlikiUszkodzone, DlugoscPolowkiOtwieraSieGdyMetodaJaLiczy) {
       const bool przyjeta = normalna ? p.normalna : p.polowkowa;
       auto l = projekt;
       l[i] = p.tekst;
-      const std::string opis = "\"" + p.tekst + "\"" + (normalna ? " (normalna)" : " (połówkowa)");
-      ZmienneProg.NowyProjekt();
-      const WynikOdczytu w = OdczytajProjektZTekstu(Tekst(l), "p.tvr");
-      if (!przyjeta) {
-        EXPECT_FALSE(w.Ok) << opis;
-        EXPECT_EQ(w.Blad.rfind("Plik p.tvr, linia " + std::to_string(i + 1) + ": komórka połówki", 0), 0u)
-            << opis << ": " << w.Blad;
-        EXPECT_EQ(ZbudujProjekt().Tekst(), otwarty) << opis;
-        continue;
-      }
-      ASSERT_TRUE(w.Ok) << opis << ": " << w.Blad;
-      EXPECT_EQ(Linie(txt::Utf8ToCp1250(ZbudujProjekt().Tekst()))[i], p.tekst) << opis;
+      OtworzZKomorka(l, i, przyjeta, p.tekst, otwarty,
+                     "\"" + p.tekst + "\"" + (normalna ? " (normalna)" : " (połówkowa)"));
     }
   }
 }
