@@ -45,6 +45,9 @@ void Wypelnij(QComboBox* c, const std::vector<std::string>& pozycje) {
   for (const std::string& s : pozycje) c->addItem(Q(s));
   if (c->isEditable()) c->setEditText(tekst);
 }
+// A label naming a half: a name of 80 characters shows as much as the page's width lets it, and
+// never widens the window past the screen.
+void NazwaBezPoszerzania(QLabel* l) { l->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred); }
 // Selects every item that is the name as a section holds it (cut; the last one stays current).
 void Zaznacz(QListWidget* l, const std::string& nazwa) {
   l->clearSelection();
@@ -118,6 +121,7 @@ TfPProj::TfPProj(TfPPolowki* polowki, QWidget* parent) : QDialog(parent), polowk
     B_UsunLewa->setToolTip(Q("Usuwa LEWĄ połówkę z przekroju"));
     B_UsunPrawa = new QPushButton(Q("Usuń"));
     B_UsunPrawa->setToolTip(Q("Usuwa PRAWĄ połówką z przekroju"));
+    for (QLabel* l : {L_Lewa, L_Prawa}) NazwaBezPoszerzania(l);
     g->addWidget(L_Lewa, 0, 0);
     g->addWidget(B_UsunLewa, 0, 1);
     g->addWidget(L_Prawa, 0, 2);
@@ -197,6 +201,7 @@ TfPProj::TfPProj(TfPPolowki* polowki, QWidget* parent) : QDialog(parent), polowk
     L_NORPrawa = new QListWidget;
     B_Usun_NORLewa = new QPushButton(Q("Usuń"));
     B_Usun_NORPrawa = new QPushButton(Q("Usuń"));
+    for (QLabel* l : {L_NORL, L_NORP}) NazwaBezPoszerzania(l);
     g->addWidget(L_NORL, 0, 0);
     g->addWidget(B_Usun_NORLewa, 0, 1);
     g->addWidget(L_NORP, 0, 2);

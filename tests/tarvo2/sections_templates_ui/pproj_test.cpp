@@ -414,6 +414,7 @@ TEST_F(EdytorPP, RangeReplacementFindsHalvesWhoseNamesAreLongerThanASectionHolds
     f.show();
     f.activateWindow();
     QCoreApplication::processEvents();
+    const int szerokosc = f.width();
     QComboBox* akt = normalna ? f.CB_MakroAktualna : f.CB_NazwaAktualna;
     QComboBox* nowa = normalna ? f.CB_MakroNowa : f.CB_NazwaNowa;
     QPushButton* lewe = normalna ? f.B_WstawMakroLEWE : f.B_WstawLewe;
@@ -443,6 +444,10 @@ TEST_F(EdytorPP, RangeReplacementFindsHalvesWhoseNamesAreLongerThanASectionHolds
     }
     ASSERT_NE(lista->currentItem(), nullptr);
     EXPECT_EQ(Tekst(lista->currentItem()->text()), zatoka);
+    // the label names the half held; its 80 characters do not widen the window
+    EXPECT_EQ(Tekst((normalna ? f.L_NORL : f.L_Lewa)->text()), "LEWA " + txt::Cut(zatoka, 80));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(f.width(), szerokosc);
     EXPECT_EQ(pytania_.Messages(), std::vector<std::string>{});
   }
 }
