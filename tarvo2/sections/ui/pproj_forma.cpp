@@ -45,9 +45,12 @@ void Wypelnij(QComboBox* c, const std::vector<std::string>& pozycje) {
   for (const std::string& s : pozycje) c->addItem(Q(s));
   if (c->isEditable()) c->setEditText(tekst);
 }
-// A label naming a half: a name of 80 characters shows as much as the page's width lets it, and
-// never widens the window past the screen.
-void NazwaBezPoszerzania(QLabel* l) { l->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred); }
+// A label naming a half: as wide as a name of about 30 characters (its list beneath as well); a
+// longer one shows as much as the page's width lets it, and never widens the window past the screen.
+void NazwaBezPoszerzania(QLabel* l) {
+  l->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+  l->setMinimumWidth(l->fontMetrics().averageCharWidth() * 30);
+}
 // Selects every item that is the name as a section holds it (cut; the last one stays current).
 void Zaznacz(QListWidget* l, const std::string& nazwa) {
   l->clearSelection();
