@@ -115,6 +115,10 @@ std::string Cut(std::string_view s, size_t maxChars) {
   return std::string(s.substr(0, ByteOffset(s, maxChars)));
 }
 
+bool TaSamaNazwaPoCieciu(std::string_view trzymana, std::string_view nazwa, size_t maxChars) {
+  return trzymana == std::string_view(nazwa).substr(0, ByteOffset(nazwa, maxChars));
+}
+
 std::string Excerpt(std::string_view s, size_t maxChars) {
   size_t b = ByteOffset(s, maxChars);
   if (b >= s.size()) return std::string(s);

@@ -36,6 +36,10 @@ std::string Insert(std::string_view source, std::string_view s, int index1);
 // At most maxChars characters of s (a Delphi string[n] field): never splits a character.
 std::string Cut(std::string_view s, size_t maxChars);
 
+// Whether a name a record holds cut to maxChars characters is the given name as the record would
+// hold it (a list shows a file's whole name, the record its first maxChars characters).
+bool TaSamaNazwaPoCieciu(std::string_view trzymana, std::string_view nazwa, size_t maxChars);
+
 // A bad line or field as a message quotes it: its first maxChars characters, and "..." when it
 // is longer, so that a refused file with a line of megabytes still gives a short message.
 std::string Excerpt(std::string_view s, size_t maxChars = 60);

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -102,9 +103,13 @@ struct SegmentPolowki {
   bool operator==(const SegmentPolowki&) const = default;
 };
 
+// The longest name of a half-section definition and of its assignments, in characters: a longer
+// one is held cut, and a name is looked up as it would be held (txt::TaSamaNazwaPoCieciu).
+inline constexpr size_t MaksDlugoscNazwyPolowki = 150;
+
 // A named half-section definition (51 rows, IloscWierszy of them used).
 struct DefinicjaPolowki {
-  std::string Nazwa;  // at most 150 characters
+  std::string Nazwa;  // at most MaksDlugoscNazwyPolowki characters
   double Data = 0.0;
   int32_t IloscWierszy = 0;
   std::array<SegmentPolowki, 51> Wiersze{};

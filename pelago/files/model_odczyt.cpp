@@ -400,7 +400,7 @@ class Loader {
       const SegmentPolowki zero{TekstNaOdl("0"), TekstNaOdl("0"), TekstNaSpadek("0"), TekstNaSpadek("0"),
                                 TekstNaKod("0")};
       d.Wiersze.fill(zero);
-      d.Nazwa = txt::Cut(c_.Czytaj(), 150);
+      d.Nazwa = txt::Cut(c_.Czytaj(), MaksDlugoscNazwyPolowki);
       const std::string data = c_.Czytaj();
       txt::TDateTime dd = 0.0, tt = 0.0;
       if (data.size() >= 10 && txt::TryStrToDate(data.substr(0, 10), dd)) {

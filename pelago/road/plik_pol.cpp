@@ -259,7 +259,7 @@ bool WczytajPlikPOL(const std::string& sciezka, std::string& blad, txt::TDateTim
           blok.Odcinek = static_cast<int32_t>((linie.size() - b.PierwszyWiersz) / 3) + 1;
           throw BladLinii{linie.size() + 1, blok.Koniec()};
         }
-        d.Nazwa = txt::Cut(c.Linia(), 150);
+        d.Nazwa = txt::Cut(c.Linia(), MaksDlugoscNazwyPolowki);
         blok.Nazwa = d.Nazwa;
         d.IloscWierszy = c.Ilosc(blok);
         for (int32_t k = 0; k < d.IloscWierszy; ++k) {
@@ -273,14 +273,14 @@ bool WczytajPlikPOL(const std::string& sciezka, std::string& blad, txt::TDateTim
         c.PoBloku(blok, Uklad::Tarvo2);
         d.Data = dzis - 5000.0;
       } else if (l == kNaglowekDefPol3) {
-        d.Nazwa = txt::Cut(c.Linia(), 150);
+        d.Nazwa = txt::Cut(c.Linia(), MaksDlugoscNazwyPolowki);
         blok.Nazwa = d.Nazwa;
         d.Data = c.DataCzas();
         c.Linia();
         d.IloscWierszy = c.Ilosc(blok);
         Segmenty5(c, blok, d);
       } else if (l == kNaglowekDefPol4) {
-        d.Nazwa = txt::Cut(c.Linia(), 150);
+        d.Nazwa = txt::Cut(c.Linia(), MaksDlugoscNazwyPolowki);
         blok.Nazwa = d.Nazwa;
         d.Data = c.DataCzas();
         d.IloscWierszy = c.Ilosc(blok);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "common/text/numbers.h"
+#include "common/text/strings.h"
 #include "pelago/core/funkcje.h"
 #include "pelago/core/niweleta_obl.h"
 #include "pelago/core/ram_obl.h"
@@ -141,7 +142,7 @@ void ZerujPolowke() {
 
 int32_t IndeksPolowki(const std::string& nazwa) {
   for (int32_t i = Polowki.Ilosc - 1; i >= 0; --i)
-    if (Polowki[i].Nazwa == nazwa) return i;
+    if (txt::TaSamaNazwaPoCieciu(Polowki[i].Nazwa, nazwa, MaksDlugoscNazwyPolowki)) return i;
   return -1;
 }
 

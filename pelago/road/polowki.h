@@ -46,7 +46,8 @@ extern TPunktyPolowki PunktyPolowkiL, PunktyPolowkiP, PunktyTerenuPik;
 extern bool PolowkaWprowadzona;
 
 void ZerujPolowke();
-// The last definition of that name (case-sensitive); -1 when none.
+// The last definition of that name as a definition holds it (case-sensitive; a longer name is held
+// cut to MaksDlugoscNazwyPolowki characters); -1 when none.
 int32_t IndeksPolowki(const std::string& nazwa);
 // A generous width of definition `indeks` of Polowki (for the terrain line); 0 outside.
 float SzerokoscPolowki(int32_t indeks);

@@ -110,7 +110,7 @@ bool SprawdzTabele(plat::StringTable& sg, const std::string& nazwa,
 DefinicjaPolowki TabelaNaPolowke(const plat::StringTable& sg, const std::string& nazwa,
                                  txt::TDateTime teraz) {
   DefinicjaPolowki d;
-  d.Nazwa = txt::Cut(nazwa, 150);
+  d.Nazwa = txt::Cut(nazwa, MaksDlugoscNazwyPolowki);
   d.Data = teraz;
   int32_t n = 0;
   for (int32_t c = 0; c < sg.ColCount() && n < MaxSegmentowPolowki; ++c) {
@@ -163,7 +163,7 @@ bool SprawdzNazwe(const std::string& nazwa) {
 bool ZmienNazwePolowki(const std::string& stara, const std::string& nowa) {
   const int32_t i = IndeksPolowki(stara);
   if (i < 0 || !SprawdzNazwe(nowa)) return false;
-  Polowki[i].Nazwa = txt::Cut(nowa, 150);
+  Polowki[i].Nazwa = txt::Cut(nowa, MaksDlugoscNazwyPolowki);
   return true;
 }
 

@@ -40,7 +40,7 @@ const char* Strona(char s) { return s == 'L' ? "lewej" : "prawej"; }
 std::string Pik(float p) { return Funkcje.PikietazNaTekst(p); }
 
 void DodajWpis(char strona, const std::string& nazwaPelna, float pik, std::string& kom) {
-  const std::string nazwa = txt::Cut(nazwaPelna, 150);
+  const std::string nazwa = txt::Cut(nazwaPelna, MaksDlugoscNazwyPolowki);
   std::vector<TPrzypisaniePolowki>& l = ListaPolowek(strona);
   const std::string dodano = std::string("Dodano wpis ") + Strona(strona) + " połówki pik = " + Pik(pik) +
                              "  nazwa : " + nazwa;
@@ -68,9 +68,10 @@ void DodajWpis(char strona, const std::string& nazwaPelna, float pik, std::strin
   Dodaj_POL_PROJ(nazwa, k);
 }
 
+// The last definition that is the name as a definition holds it (a longer typed name is held cut).
 int32_t OstatniaONazwie(const TLista<DefinicjaPolowki>& l, const std::string& nazwa) {
   for (int32_t i = l.Ilosc - 1; i >= 0; --i)
-    if (l[i].Nazwa == nazwa) return i;
+    if (txt::TaSamaNazwaPoCieciu(l[i].Nazwa, nazwa, MaksDlugoscNazwyPolowki)) return i;
   return -1;
 }
 
@@ -153,7 +154,7 @@ void ZmienWpis(char strona, int32_t nr, const std::string& pikTekst, const std::
   txt::TryStrToFloat(pikTekst, v);
   TPrzypisaniePolowki& a = l[static_cast<size_t>(nr)];
   a.PikOd = static_cast<float>(v);
-  a.Nazwa = txt::Cut(nazwa, 150);
+  a.Nazwa = txt::Cut(nazwa, MaksDlugoscNazwyPolowki);
   komunikat = (strona == 'L' ? "Zmienionow wpis polówek (LEWA strona) pik = "
                              : "Zmieniono wpis polówek (PRAWA strona) pik = ") +
               Pik(a.PikOd) + " nazwa : " + a.Nazwa;

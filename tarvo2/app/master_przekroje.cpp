@@ -27,15 +27,14 @@ int32_t Liczba() { return static_cast<int32_t>(tarvo2::TabelaPP.size()); }
 
 bool NrWZakresie(int32_t nr) { return nr >= 0 && nr < Liczba(); }
 
-// Makes the entry equal to the name the list's one selected and current entry (none when there is
-// none, or the name is empty); true when found. A list that already shows it so is left alone,
-// and with it the place the user scrolled it to.
+// Makes the entry that is the name (as a section holds an entry's name: cut) the list's one selected
+// and current entry (none when there is none, or the name is empty); true when found. A list that
+// already shows it so is left alone, and with it the place the user scrolled it to.
 bool Zaznacz(QListWidget* l, const std::string& name)
 {
-    const QString n = Q(name);
     int wiersz = -1;
     for (int i = 0; i < l->count() && wiersz < 0 && !name.empty(); ++i)
-        if (l->item(i)->text() == n)
+        if (txt::TaSamaNazwaPoCieciu(name, l->item(i)->text().toStdString(), tarvo2::MaxDlugoscNazwyPolowki))
             wiersz = i;
     const QList<QListWidgetItem*> zaznaczone = l->selectedItems();
     const bool bezZmian = wiersz >= 0 ? l->currentRow() == wiersz && zaznaczone.size() == 1 &&

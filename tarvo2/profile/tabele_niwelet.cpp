@@ -5,7 +5,9 @@
 
 #include "common/files/linie_danych.h"
 #include "common/text/numbers.h"
+#include "common/files/linie_danych.h"
 #include "common/text/strings.h"
+#include "tarvo2/core/teksty_pliku.h"
 #include "tarvo2/core/funkcje.h"
 #include "tarvo2/core/niweleta_stan.h"
 #include "tarvo2/core/przekroje_dane.h"
@@ -308,6 +310,8 @@ void PrzenumerujZmiany(plat::StringTable& t, int32_t a, int32_t b) {
 
 void WprowadzZmiany(plat::StringTable& t, LiniaTabeli l, int32_t i) {
   if (!PrawidlowyProfil(l, i)) return;
+  // a description longer than a vertex keeps is cut as the data page cuts it, and the designer told
+  const std::string uwaga = FormaXYRO(l) ? ObetnijKolumne(t, 1, files::kMaksOpisPunktu, "Opis") : std::string();
   const int32_t cp = KolumnaPik(l), cr = KolumnaRze(l);
   auto oba = [&](int32_t r) { return Wypelniona(t, cp, r) && Wypelniona(t, cr, r); };
   auto zadne = [&](int32_t r) { return !Wypelniona(t, cp, r) && !Wypelniona(t, cr, r); };
@@ -363,6 +367,7 @@ void WprowadzZmiany(plat::StringTable& t, LiniaTabeli l, int32_t i) {
   }
   g_porty.PrzerysujNiwelete();
   WypelnijSiatkeLinii(t, l, i);
+  if (!uwaga.empty()) Porty().Komunikat(uwaga);
 }
 
 void WstawWierszFormy(plat::StringTable& t, int32_t y) {

@@ -92,7 +92,7 @@ void WczytajPunkty(CzytnikLinii& c, ListaPktPrzekroju& l, PktOpisRRealSpr& p) {
 
 // The rows of a half, their cells as the project file's reader takes them.
 void WczytajWiersze(CzytnikLinii& c, WierszeParametrow& w) {
-  WczytajWierszePolowki(c, w, [](size_t) { return false; });
+  WczytajWierszePolowki(c, w, MetodaPolowki::Polowkowa, [](size_t) { return false; });
 }
 
 void Punkty(std::vector<std::string>& o, const ListaPktPrzekroju& l) {

@@ -20,6 +20,7 @@
 #include "tarvo2/core/widok_niwelety_stan.h"
 #include "tarvo2/project/biblioteki.h"
 #include "tarvo2/project/linie.h"
+#include "tarvo2/sections/dlugosc_wiersza.h"
 
 namespace tarvo2::projekt {
 
@@ -104,9 +105,10 @@ struct ModelProjektu {
 void WczytajBlokTrasy2020(CzytnikLinii& c, ModelProjektu& m);
 
 // The rows of a half-section as a section block holds them: the count, then three cells a row,
-// each as a section takes it (polowki::KomorkaZPliku: cut to its size), or the file is refused on
-// the cell's line. koniec(0): the next line ends the rows (a key that begins what follows them).
-// Returns the count read.
-int32_t WczytajWierszePolowki(CzytnikLinii& c, WierszeParametrow& w, const std::function<bool(size_t)>& koniec);
+// each as a section takes it in the rows of method m (polowki::KomorkaZPliku: cut to its size), or
+// the file is refused on the cell's line. koniec(0): the next line ends the rows (a key that begins
+// what follows them). Returns the count read.
+int32_t WczytajWierszePolowki(CzytnikLinii& c, WierszeParametrow& w, MetodaPolowki m,
+                              const std::function<bool(size_t)>& koniec);
 
 }  // namespace tarvo2::projekt

@@ -257,25 +257,27 @@ void WczytajPunkty(CzytnikLinii& c, ListaPktPrzekroju& l, PktOpisRRealSpr& p, bo
 // A row of a half: its length cell (never empty in a row the writer writes) and its slope cell
 // as the template editor takes them (a length that begins with a digit or a minus is let through
 // at once: no marker begins so).
-bool WierszPolowki(const std::string& a, const std::string& b) {
+bool WierszPolowki(const std::string& a, const std::string& b, MetodaPolowki m) {
   return !a.empty() && a[0] != '_' && a[0] != '#' &&
-         polowki::BladKomorki(a, polowki::kWierszDlugosc).empty() &&
-         polowki::BladKomorki(b, polowki::kWierszSpadek).empty();
+         polowki::BladKomorki(a, polowki::kWierszDlugosc, m).empty() &&
+         polowki::BladKomorki(b, polowki::kWierszSpadek, m).empty();
 }
 
 }  // namespace
 
-int32_t WczytajWierszePolowki(CzytnikLinii& c, WierszeParametrow& w, const std::function<bool(size_t)>& koniec) {
+int32_t WczytajWierszePolowki(CzytnikLinii& c, WierszeParametrow& w, MetodaPolowki m,
+                              const std::function<bool(size_t)>& koniec) {
   const char* czego = "wierszy połówki";
   const int32_t n = c.Licznik(MaxWierszyPolowki, czego, 3);
   w = {};
-  auto komorka = [&c](int32_t rodzaj) {
+  auto komorka = [&c, m](int32_t rodzaj) {
     std::string t;
-    if (const std::string b = polowki::KomorkaZPliku(c.Czytaj(), rodzaj, t); !b.empty())
+    if (const std::string b = polowki::KomorkaZPliku(c.Czytaj(), rodzaj, m, t); !b.empty())
       c.Blad("komórka połówki \"" + txt::Excerpt(c.Biezaca()) + "\": " + b + " (plik uszkodzony).");
     return t;
   };
-  c.Rekordy(c.OstatniLicznik(), WierszPolowki, [&](int32_t k) {
+  auto wiersz = [m](const std::string& a, const std::string& b) { return WierszPolowki(a, b, m); };
+  c.Rekordy(c.OstatniLicznik(), wiersz, [&](int32_t k) {
     auto& r = w[static_cast<size_t>(k)];
     r.Dlugosc = komorka(polowki::kWierszDlugosc);
     r.Spadek = komorka(polowki::kWierszSpadek);
@@ -288,18 +290,18 @@ namespace {
 
 // The two halves of a section: the left one's rows are followed by the right one's name and the
 // count of its rows, the right one's rows by what begins the next section (poczatek) or the end of
-// the list.
+// the list. Their cells are those the computation of method m takes.
 void WczytajPolowki(CzytnikLinii& c, std::string& nazwaL, WierszeParametrow& l, std::string& nazwaP,
-                    WierszeParametrow& p, bool (*poczatek)(const std::string&, const std::string&)) {
+                    WierszeParametrow& p, MetodaPolowki m, bool (*poczatek)(const std::string&, const std::string&)) {
   nazwaL = c.Tekst(MaxDlugoscNazwyPolowki);
-  WczytajWierszePolowki(c, l, [](size_t) { return false; });
+  WczytajWierszePolowki(c, l, m, [](size_t) { return false; });
   if (!c.LiniaLiczby(1)) c.BladNiezgodnyLicznik(c.OstatniLicznik());
   nazwaP = c.Tekst(MaxDlugoscNazwyPolowki);
-  WczytajWierszePolowki(c, p, [&](size_t ktora) {
+  WczytajWierszePolowki(c, p, m, [&](size_t ktora) {
     std::string a, b;
     return c.Zajrzyj(ktora, a) && poczatek(a, b);
   });
-  c.PoRekordach(c.OstatniLicznik(), WierszPolowki);
+  c.PoRekordach(c.OstatniLicznik(), [m](const std::string& a, const std::string& b) { return WierszPolowki(a, b, m); });
 }
 
 // The key line that begins a section's record: "PP" and its number.
@@ -322,7 +324,8 @@ void WczytajPrzekroje(CzytnikLinii& c, ModelProjektu& m) {
     pp.OdcOsi = c.LiczbaF();
     WczytajPunkty(c, pp.Teren, p, true);
     WczytajPunkty(c, pp.PktPowierzchniowe, p, false);  // Proj is the computed line
-    WczytajPolowki(c, pp.NazwaPolowkiL, pp.PolowkaL, pp.NazwaPolowkiP, pp.PolowkaP, KluczPrzekroju);
+    WczytajPolowki(c, pp.NazwaPolowkiL, pp.PolowkaL, pp.NazwaPolowkiP, pp.PolowkaP, MetodaPolowki::Polowkowa,
+                   KluczPrzekroju);
     pp.Obliczony = 0;
   });
   m.JestPP = true;
@@ -340,7 +343,8 @@ void WczytajPrzekrojeNormalna(CzytnikLinii& c, ModelProjektu& m) {
   c.Rekordy(files::LicznikListy{linia, "przekrojów", n}, KluczPrzekrojuNormalna, [&](int32_t i) {
     auto& pp = m.PP[static_cast<size_t>(i)];
     c.Czytaj();
-    WczytajPolowki(c, pp.NazwaNormalnaL, pp.NormalnaL, pp.NazwaNormalnaP, pp.NormalnaP, KluczPrzekrojuNormalna);
+    WczytajPolowki(c, pp.NazwaNormalnaL, pp.NormalnaL, pp.NazwaNormalnaP, pp.NormalnaP, MetodaPolowki::Normalna,
+                   KluczPrzekrojuNormalna);
   });
 }
 

@@ -469,7 +469,7 @@ void Polowki(Linie& l, ModelNiw& m) {
     auto komorka = [&l](int32_t rodzaj) {
       const std::string c = txt::PoprawSeparator(l.Krotka());
       std::string t;
-      if (const std::string b = polowki::KomorkaZPliku(c, rodzaj, t); !b.empty())
+      if (const std::string b = polowki::KomorkaZPliku(c, rodzaj, MetodaPolowki::Polowkowa, t); !b.empty())
         l.Blad("komórka połówki \"" + txt::Excerpt(c) + "\": " + b);
       return t;
     };

@@ -9,6 +9,7 @@
 #include "common/text/numbers.h"
 #include "tarvo2/core/funkcje.h"
 #include "tarvo2/core/zmienne_prog.h"
+#include "tarvo2/sections/dlugosc_wiersza.h"
 #include "tarvo2/sections/elementy_pp.h"
 #include "tarvo2/sections/makro_rysowanie.h"
 #include "tarvo2/sections/makro_warstwy.h"
@@ -25,10 +26,6 @@ constexpr plat::TColor kKolorPasa = 8421504;
 bool PoprawnyNr(int32_t nr) { return nr >= 0 && nr < static_cast<int32_t>(TabelaPP.size()); }
 
 bool Zawiera(const std::string& s, char c) { return s.find(c) != std::string::npos; }
-
-int32_t NumerProfilu(const std::string& kod) {
-  return Funkcje.TekstNaCalkowita(kod.size() > 1 ? kod.substr(1) : std::string(), 0);
-}
 
 void Log(const DanePrzekroju& p, const std::string& tekst) {
   ZmienneProg.DodajBladPrzekroje(
@@ -207,8 +204,9 @@ class Strona {
                   " - wiersz pominięto.");
       return true;
     };
-    if (d == "odlTG" || s == "spTG") {
-      if (d == "odlTG") {
+    const RodzajDlugosci rodzaj = RodzajKomorkiDlugosci(d, MetodaPolowki::Normalna);
+    if (rodzaj == RodzajDlugosci::Trasa || s == "spTG") {
+      if (rodzaj == RodzajDlugosci::Trasa) {
         const float kraw = prawa_ ? PortyPP().OdKrawP(pik_) : PortyPP().OdKrawL(pik_);
         const float posz = prawa_ ? PortyPP().PoszerzenieP(pik_) : PortyPP().PoszerzenieL(pik_);
         poz = {static_cast<double>(kraw) + std::fabs(posz), 'G'};
@@ -222,11 +220,11 @@ class Strona {
       } else {
         pion = {OblPP.SpadekZTekstu(s), 'G'};
       }
-    } else if (Zawiera(d, 'T')) {
+    } else if (rodzaj == RodzajDlugosci::Teren) {
       poz = {0.0, 'T'};
       pion = {OblPP.SpadekZTekstu(s), 'T'};
-    } else if (d == "R" || Zawiera(d, 'N') || Zawiera(d, 'D')) {
-      const bool rowR = d == "R", rowN = !rowR && Zawiera(d, 'N');
+    } else if (rodzaj != RodzajDlugosci::Liczba) {
+      const bool rowR = rodzaj == RodzajDlugosci::Rowu, rowN = rodzaj == RodzajDlugosci::ProfilN;
       const double sp = OblPP.SpadekZTekstu(s);
       pion = {rowR ? -sp : sp, rowN ? 'N' : 'R'};
       const WynikRzednej zp = rowR ? Profil('D', ProfilRowu()) : Profil(rowN ? 'N' : 'D', NumerProfilu(d));

@@ -6,6 +6,7 @@
 #include "common/text/strings.h"
 #include "tarvo2/core/funkcje.h"
 #include "tarvo2/core/zmienne_prog.h"
+#include "tarvo2/sections/dlugosc_wiersza.h"
 #include "tarvo2/sections/obl_pp.h"
 #include "tarvo2/sections/porty_przekrojow.h"
 
@@ -16,11 +17,6 @@ namespace {
 bool PoprawnyNr(int32_t nr) { return nr >= 0 && nr < static_cast<int32_t>(TabelaPP.size()); }
 
 bool Zawiera(const std::string& s, char c) { return s.find(c) != std::string::npos; }
-
-// Profile k of a code such as "N3" or "D2": the number after the first character.
-int32_t NumerProfilu(const std::string& kod) {
-  return Funkcje.TekstNaCalkowita(kod.size() > 1 ? kod.substr(1) : std::string(), 0);
-}
 
 void LogPrzekroju(const DanePrzekroju& p, const std::string& tekst) {
   ZmienneProg.DodajBladPrzekroje(
@@ -95,9 +91,10 @@ class BudowaPolowki {
   void Wiersz(const WierszParametru& w) {
     const std::string& d = w.Dlugosc;
     const std::string& s = w.Spadek;
-    if (d == "odlTG" || s == "spTG") {
+    const RodzajDlugosci rodzaj = RodzajKomorkiDlugosci(d, MetodaPolowki::Polowkowa);
+    if (rodzaj == RodzajDlugosci::Trasa || s == "spTG") {
       float l;
-      if (d == "odlTG") {
+      if (rodzaj == RodzajDlugosci::Trasa) {
         const float kraw = prawa_ ? PortyPP().OdKrawP(pik_) : PortyPP().OdKrawL(pik_);
         const float posz = prawa_ ? PortyPP().PoszerzenieP(pik_) : PortyPP().PoszerzenieL(pik_);
         l = kraw + std::fabs(posz);
@@ -117,13 +114,13 @@ class BudowaPolowki {
       Dodaj(w.Warstwa);
       return;
     }
-    if (d == "T") {
+    if (rodzaj == RodzajDlugosci::Teren) {
       WierszTerenu(w);
       return;
     }
-    const bool rowR = d == "R";
-    const bool rowN = !rowR && Zawiera(d, 'N');
-    const bool rowD = !rowR && !rowN && Zawiera(d, 'D');
+    const bool rowR = rodzaj == RodzajDlugosci::Rowu;
+    const bool rowN = rodzaj == RodzajDlugosci::ProfilN;
+    const bool rowD = rodzaj == RodzajDlugosci::ProfilD;
     if (rowR || rowN || rowD) {
       const float sp = OblPP.SpadekZTekstu(s);
       float zp = 0.0f;

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "tarvo2/core/przekroje_dane.h"
+#include "tarvo2/sections/dlugosc_wiersza.h"
 
 namespace tarvo2::polowki {
 
@@ -101,8 +102,9 @@ WynikPliku NowyPlikPoPytaniu(const std::string& sciezka, bool& utworzono);
 // slots 0..N-1, where the section computation reads them; each text cut to 10 characters) after
 // emptying all 51 rows. A block starts only at a name line that follows a
 // header; a later block of the name replaces an earlier one. False when the name is not found
-// or the file is bad (the rows are then untouched).
-WynikPliku KopiujPolowkeDoWierszy(const std::string& sciezka, const std::string& nazwa,
+// or the file is bad, or a cell is none the computation of method m takes (the rows are then
+// untouched).
+WynikPliku KopiujPolowkeDoWierszy(const std::string& sciezka, const std::string& nazwa, MetodaPolowki m,
                                   WierszeParametrow& wiersze);
 
 }  // namespace tarvo2::polowki

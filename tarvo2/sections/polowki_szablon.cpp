@@ -337,7 +337,7 @@ int32_t IndeksNazwy(const std::vector<std::string>& lista, std::string_view nazw
   return -1;
 }
 
-std::string BladKomorki(std::string_view tekst, int32_t w) {
+std::string BladKomorki(std::string_view tekst, int32_t w, MetodaPolowki m) {
   if (txt::Length(tekst) > static_cast<size_t>(MaxDlugoscKomorki))
     return "dłuższa niż " + std::to_string(MaxDlugoscKomorki) + " znaków";
   // a plain number (the most cells of a file) is right in every row when it reads within the
@@ -356,13 +356,8 @@ std::string BladKomorki(std::string_view tekst, int32_t w) {
     return Calkowita(std::string_view(t).substr(1)) ? std::string()
                                                     : std::string("brak numeru niwelety po \"") + co + "\"";
   };
-  if (w == kWierszDlugosc) {
-    // the codes are whole cells: a word with a T or an R in it ("Infinity") is no code
-    if (t.empty() || t == "ODLTG" || t == "T" || t == "R") return {};
-    if (t[0] == 'N') return numer("N");
-    if (t[0] == 'D') return numer("D");
-    return liczba(t) ? std::string() : "nieprawidłowa długość elementu";
-  }
+  // a length as the method's computation takes it, as typed (an empty one ends the rows)
+  if (w == kWierszDlugosc) return tekst.empty() ? std::string() : BladDlugosci(tekst, m);
   if (w == kWierszSpadek) {
     if (t.empty() || t == "SPTG") return {};
     const std::string spadek = "nieprawidłowy spadek";
@@ -397,9 +392,9 @@ std::string BladKomorki(std::string_view tekst, int32_t w) {
   return warstwa;
 }
 
-std::string KomorkaZPliku(std::string_view tekst, int32_t w, std::string& komorka) {
+std::string KomorkaZPliku(std::string_view tekst, int32_t w, MetodaPolowki m, std::string& komorka) {
   komorka = txt::Cut(tekst, static_cast<size_t>(MaxDlugoscKomorki));
-  if (komorka.size() == tekst.size()) return BladKomorki(tekst, w);
+  if (komorka.size() == tekst.size()) return BladKomorki(tekst, w, m);
   // a longer cell is cut as a section holds it when the cut reads as the whole text does
   auto postac = [](std::string_view s) {
     const std::string t = txt::UpperCase(Funkcje.PoprawSeparator(Funkcje.UsunSpacje(s)));
@@ -409,7 +404,7 @@ std::string KomorkaZPliku(std::string_view tekst, int32_t w, std::string& komork
   if (postac(tekst) != postac(komorka))
     return "dłuższa niż " + std::to_string(MaxDlugoscKomorki) + " znaków, a jej pierwsze " +
            std::to_string(MaxDlugoscKomorki) + " znaczą co innego";
-  return BladKomorki(komorka, w);
+  return BladKomorki(komorka, w, m);
 }
 
 }  // namespace tarvo2::polowki

@@ -10,6 +10,7 @@
 
 #include "common/platform/dialogs.h"
 #include "common/platform/string_table.h"
+#include "tarvo2/sections/dlugosc_wiersza.h"
 #include "tarvo2/sections/plik_polowek.h"
 
 namespace tarvo2::polowki {
@@ -64,18 +65,21 @@ bool ZmienTeksty(plat::StringTable& pol, std::string& z, std::string& na, bool d
 std::vector<WierszPolowki> WierszeSiatki(const plat::StringTable& pol);
 void UstawWierszeSiatki(plat::StringTable& pol, const std::vector<WierszPolowki>& wiersze);
 
-// A row's cell as a section holds it (w: kWierszDlugosc, kWierszSpadek or kWierszWarstwa), read
-// as the template editor and the normal method read it: at most MaxDlugoscKomorki characters, a
-// code, or a number the program converts within the files' limit where a number stands (not
-// "NaN", "1E309", "0x10"). An empty slope or layer holds no number and is taken, and so is a
-// layer of a number followed by a sign that is no letter (Pelago's "0,00."), which the computation
-// takes for no layer. The reason when the cell is none of these, empty when it is.
-std::string BladKomorki(std::string_view tekst, int32_t w);
+// A row's cell as a section holds it (w: kWierszDlugosc, kWierszSpadek or kWierszWarstwa) in the
+// rows of method m: at most MaxDlugoscKomorki characters; a length as that method's computation
+// takes it (BladDlugosci: a code of the method, or a number within the files' limit; "t" and
+// "3,5T" are no length of the half method, "3,5T" is a slope to the terrain in the normal one);
+// a slope or a layer as the template editor reads it: a code, or a number the program converts
+// within the files' limit where a number stands (not "NaN", "1E309", "0x10"). An empty cell is
+// taken, and so is a layer of a number followed by a sign that is no letter (Pelago's "0,00."),
+// which the computation takes for no layer. The reason when the cell is none of these, empty
+// when it is.
+std::string BladKomorki(std::string_view tekst, int32_t w, MetodaPolowki m);
 
 // A cell of a file as a section takes it (komorka: its first MaxDlugoscKomorki characters), the
 // reason it is refused (empty when taken): a cell BladKomorki refuses, or a longer one whose first
 // characters read otherwise than the whole text (a number losing digits, a slope its "%").
-std::string KomorkaZPliku(std::string_view tekst, int32_t w, std::string& komorka);
+std::string KomorkaZPliku(std::string_view tekst, int32_t w, MetodaPolowki m, std::string& komorka);
 
 // The order of a sorted list box: case-insensitive, duplicates kept.
 std::vector<std::string> PosortujNazwy(std::vector<std::string> nazwy);

@@ -14,7 +14,7 @@ namespace tarvo2::pproj {
 
 namespace {
 
-constexpr size_t kMaxNazwy = 80;
+constexpr size_t kMaxNazwy = MaxDlugoscNazwyPolowki;
 
 bool Poprawny(int32_t nr) { return nr >= 0 && nr < static_cast<int32_t>(TabelaPP.size()); }
 
@@ -36,9 +36,10 @@ std::string BladPliku(const std::string& sciezka) {
 
 }  // namespace
 
-polowki::WynikPliku CzytajSzablon(const std::string& sciezka, std::string_view nazwa,
+polowki::WynikPliku CzytajSzablon(const std::string& sciezka, std::string_view nazwa, bool normalna,
                                   WierszeParametrow& wiersze) {
-  return polowki::KopiujPolowkeDoWierszy(sciezka, std::string(nazwa), wiersze);
+  return polowki::KopiujPolowkeDoWierszy(sciezka, std::string(nazwa),
+                                         normalna ? MetodaPolowki::Normalna : MetodaPolowki::Polowkowa, wiersze);
 }
 
 int32_t Filtruj(const std::vector<std::string>& nazwy, std::string_view filtr, bool odPoczatku,
@@ -118,7 +119,7 @@ WynikOperacji WstawPolowke(int32_t nr, Strona s, const std::string& nazwa,
   DanePrzekroju& p = TabelaPP[static_cast<size_t>(nr)];
   const bool normalna = wlPP.Normalna != 0;
   WierszeParametrow wiersze{};
-  const polowki::WynikPliku r = CzytajSzablon(sciezka, nazwa, wiersze);
+  const polowki::WynikPliku r = CzytajSzablon(sciezka, nazwa, normalna, wiersze);
   if (!r.Ok) {
     if (!r.Komunikat.empty()) w.Komunikat = r.Komunikat;
     return w;  // the section keeps its name and rows
@@ -170,7 +171,7 @@ WynikOperacji ZamienZakres(Strona s, bool normalna, std::string_view pikOd,
   // The template is read once before any section changes.
   WierszeParametrow wiersze{};
   const std::string nowaNazwa(nowa);
-  const polowki::WynikPliku r = CzytajSzablon(sciezka, nowaNazwa, wiersze);
+  const polowki::WynikPliku r = CzytajSzablon(sciezka, nowaNazwa, normalna, wiersze);
   if (!r.Ok && !r.Komunikat.empty()) {
     w.Komunikat = r.Komunikat;
     return w;
@@ -181,7 +182,9 @@ WynikOperacji ZamienZakres(Strona s, bool normalna, std::string_view pikOd,
   for (DanePrzekroju& p : TabelaPP) {
     if (!(p.Pikietaz >= od && p.Pikietaz <= doP)) continue;
     std::string& nazwa = NazwaPolowki(p, s, normalna);
-    if (!(nazwa == aktualna || (nazwa.empty() && aktualna == kBrakNazwy))) continue;
+    // the name as the section holds it: a file's longer name is held cut
+    if (!(txt::TaSamaNazwaPoCieciu(nazwa, aktualna, kMaxNazwy) || (nazwa.empty() && aktualna == kBrakNazwy)))
+      continue;
     p.OdcOsi = dx;
     if (jest) {
       WierszePolowki(p, s, normalna) = wiersze;
@@ -203,7 +206,7 @@ WynikOperacji Aktualizuj(bool wszystkie, bool normalna, int32_t nr, std::string_
     auto czytaj = [&](DanePrzekroju& p, Strona s) {
       const std::string& nazwa = NazwaPolowki(p, s, normalna);
       if (nazwa.empty()) return;
-      CzytajSzablon(sciezka, txt::Cut(nazwa, 40), WierszePolowki(p, s, normalna));
+      CzytajSzablon(sciezka, txt::Cut(nazwa, 40), normalna, WierszePolowki(p, s, normalna));
     };
     if (wszystkie) {
       const float dx = Przesuniecie(dxPol);

@@ -60,11 +60,11 @@ struct EtykietyPolowek {
 EtykietyPolowek Etykiety(const DanePrzekroju& p);
 
 // Reads the template of that name into rows 0..N-1 (the rest emptied), each text cut to 10
-// characters, at most 50 rows, through the block walk of the half-section file (only the line
+// characters, at most 50 rows (each cell one the computation of the method takes), through the block walk of the half-section file (only the line
 // after a header names a block; the last block wins). Ok false with an empty message when the
 // name is not there, with a message when the file cannot be read or the block is incomplete;
 // rows untouched.
-polowki::WynikPliku CzytajSzablon(const std::string& sciezka, std::string_view nazwa,
+polowki::WynikPliku CzytajSzablon(const std::string& sciezka, std::string_view nazwa, bool normalna,
                                   WierszeParametrow& wiersze);
 
 // Copies the named template into section nr (target rows by wlPP.Normalna). No file chosen,

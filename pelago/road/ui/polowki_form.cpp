@@ -470,6 +470,7 @@ void TfPol2::Zmienazw1Click() {
   std::string nowa = stara;
   if (!Wartosci().ZapytajTekst("Zmiana nazwy połówki " + stara + " na ...", nowa)) return;
   if (!ZmienNazwePolowki(stara, nowa)) return;
+  nowa = txt::Cut(nowa, MaksDlugoscNazwyPolowki);  // as the definition holds it
   if (E_Nazwa->text().toStdString() == stara) E_Nazwa->setText(QString::fromStdString(nowa));
   if (EdytowanaPolowka.Nazwa == stara) EdytowanaPolowka.Nazwa = nowa;
   OdswiezListe();

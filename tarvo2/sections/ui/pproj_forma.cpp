@@ -45,13 +45,19 @@ void Wypelnij(QComboBox* c, const std::vector<std::string>& pozycje) {
   for (const std::string& s : pozycje) c->addItem(Q(s));
   if (c->isEditable()) c->setEditText(tekst);
 }
-// Selects every item equal to the name (the last one stays current).
+// A label naming a half: as wide as a name of about 30 characters (its list beneath as well); a
+// longer one shows as much as the page's width lets it, and never widens the window past the screen.
+void NazwaBezPoszerzania(QLabel* l) {
+  l->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+  l->setMinimumWidth(l->fontMetrics().averageCharWidth() * 30);
+}
+// Selects every item that is the name as a section holds it (cut; the last one stays current).
 void Zaznacz(QListWidget* l, const std::string& nazwa) {
   l->clearSelection();
   l->setCurrentRow(-1, QItemSelectionModel::Clear);
   if (nazwa.empty()) return;
   for (int i = 0; i < l->count(); ++i)
-    if (S(l->item(i)->text()) == nazwa) l->setCurrentRow(i);
+    if (txt::TaSamaNazwaPoCieciu(nazwa, S(l->item(i)->text()), MaxDlugoscNazwyPolowki)) l->setCurrentRow(i);
 }
 void Redraw() {
   if (PortyPP().PrzerysujPP) PortyPP().PrzerysujPP();
@@ -118,6 +124,7 @@ TfPProj::TfPProj(TfPPolowki* polowki, QWidget* parent) : QDialog(parent), polowk
     B_UsunLewa->setToolTip(Q("Usuwa LEWĄ połówkę z przekroju"));
     B_UsunPrawa = new QPushButton(Q("Usuń"));
     B_UsunPrawa->setToolTip(Q("Usuwa PRAWĄ połówką z przekroju"));
+    for (QLabel* l : {L_Lewa, L_Prawa}) NazwaBezPoszerzania(l);
     g->addWidget(L_Lewa, 0, 0);
     g->addWidget(B_UsunLewa, 0, 1);
     g->addWidget(L_Prawa, 0, 2);
@@ -197,6 +204,7 @@ TfPProj::TfPProj(TfPPolowki* polowki, QWidget* parent) : QDialog(parent), polowk
     L_NORPrawa = new QListWidget;
     B_Usun_NORLewa = new QPushButton(Q("Usuń"));
     B_Usun_NORPrawa = new QPushButton(Q("Usuń"));
+    for (QLabel* l : {L_NORL, L_NORP}) NazwaBezPoszerzania(l);
     g->addWidget(L_NORL, 0, 0);
     g->addWidget(B_Usun_NORLewa, 0, 1);
     g->addWidget(L_NORP, 0, 2);

@@ -73,6 +73,22 @@ TEST(Strings, CutNeverSplitsACharacter) {
   EXPECT_EQ(txt::Cut(longText, 100).size(), 100u);
 }
 
+// A name held cut to n characters is the given name when the given one cut so is it: the cut
+// counts characters, a Polish letter about the n-th whole.
+TEST(Strings, ANameHeldCutIsTheNameCutTheSameWay) {
+  struct Przypadek {
+    const char* trzymana;
+    const char* nazwa;
+    size_t n;
+    bool taSama;
+  };
+  for (const Przypadek& p : {Przypadek{"abc", "abcdef", 3, true}, {"abc", "abc", 3, true}, {"abc", "abc", 80, true},
+                             {"ab", "abc", 3, false}, {"abd", "abcdef", 3, false}, {"żó", "żółw", 2, true},
+                             {"ż", "żółw", 2, false}, {"żół", "żółw", 3, true}, {"", "żółw", 0, true},
+                             {"żółw", "żółw!", 4, true}, {"żółw!", "żółw", 5, false}})
+    EXPECT_EQ(txt::TaSamaNazwaPoCieciu(p.trzymana, p.nazwa, p.n), p.taSama) << p.trzymana << " / " << p.nazwa << " " << p.n;
+}
+
 TEST(Strings, ExcerptQuotesAShortHeadOfALongField) {
   EXPECT_EQ(txt::Excerpt("1,25"), "1,25");
   EXPECT_EQ(txt::Excerpt(std::string(60, 'x')), std::string(60, 'x'));

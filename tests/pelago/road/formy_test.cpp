@@ -9,6 +9,8 @@
 #include <filesystem>
 
 #include "common/platform/dialogs.h"
+#include "common/text/strings.h"
+#include "pelago/core/ekran_wprowadz.h"
 #include "pelago/road/polowki.h"
 #include "pelago/road/ui/polowki_form.h"
 #include "pomoc.h"
@@ -105,6 +107,40 @@ void Klawisz(QWidget* w, int key, const QString& tekst = {}) {
   QApplication::sendEvent(w, &wcisniety);
   QKeyEvent puszczony(QEvent::KeyRelease, key, Qt::NoModifier, tekst);
   QApplication::sendEvent(w, &puszczony);
+}
+
+// A definition's name is looked up as a definition holds it (its first 150 characters): renaming
+// a half to a longer name whose first 150 characters are another half's name is refused, as that
+// name is taken; renamed to another longer name, the half and the form hold its first 150.
+TEST_F(FormyTest, HalfSectionRenameComparesNamesAsTheDefinitionsHoldThem) {
+  std::string dluga;
+  while (txt::Length(dluga) < 160) dluga += "Zatoka autobusowa przy ulicy Łąkowej ";
+  dluga = txt::Cut(dluga, 160);
+  DefinicjaPolowki a, b;
+  a.Nazwa = "A";
+  b.Nazwa = txt::Cut(dluga, MaksDlugoscNazwyPolowki);
+  Polowki.Dodaj(a);
+  Polowki.Dodaj(b);
+  KolejkaWartosci wartosci;
+  PortWartosci* poprzedni = UstawPortWartosci(&wartosci);
+  TfPol2 f;
+  f.show();
+  f.L_Polowki->setCurrentRow(0);
+  f.L_PolowkiClick();
+  ASSERT_EQ(f.E_Nazwa->text().toStdString(), "A");
+  wartosci.Przyjmij({dluga});
+  f.Zmienazw1->trigger();  // "Zmień nazwę" of the list's menu
+  EXPECT_EQ(Polowki[0].Nazwa, "A");
+  EXPECT_EQ(Polowki[1].Nazwa, b.Nazwa);
+  std::string inna = dluga;
+  inna.replace(0, 1, "X");
+  wartosci.Przyjmij({inna});
+  f.L_Polowki->setCurrentRow(0);
+  f.Zmienazw1->trigger();  // "Zmień nazwę" of the list's menu
+  EXPECT_EQ(Polowki[0].Nazwa, txt::Cut(inna, MaksDlugoscNazwyPolowki));
+  EXPECT_EQ(f.E_Nazwa->text().toStdString(), Polowki[0].Nazwa);
+  EXPECT_EQ(f.L_Polowki->findItems(QString::fromStdString(Polowki[0].Nazwa), Qt::MatchExactly).size(), 1);
+  UstawPortWartosci(poprzedni);
 }
 
 TEST_F(FormyTest, HalfSectionEnterInTheGridNeverPressesAButtonAndTypedRowsGoAfterTheQuestion) {

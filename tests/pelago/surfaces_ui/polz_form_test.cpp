@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "common/platform/dialogs.h"
+#include "common/text/strings.h"
 #include "pelago/core/ekran_okno.h"
 #include "pelago/core/niweleta_obl.h"
 #include "pelago/core/trasa_obl.h"
@@ -95,6 +96,35 @@ TEST_F(TfPolZTest, AddingChangingAndDeletingEntriesThroughTheControls) {
   f.B_UsunPolL->click();
   EXPECT_TRUE(PrzypisaniaL.empty());
   EXPECT_EQ(f.SG_PolL->Cells(2, 1), "");
+}
+
+// A definition holds the first 150 characters of a longer name (as the half-section file's reader
+// cuts it); that longer name typed into the assignment's box finds it, is assigned as held, and
+// the definition goes into the model's list once. A name that differs within the held characters
+// is still refused.
+TEST_F(TfPolZTest, ANameLongerThanADefinitionHoldsFindsItsDefinition) {
+  std::string dluga;
+  while (txt::Length(dluga) < 160) dluga += "Zatoka autobusowa przy ulicy Łąkowej ";
+  dluga = txt::Cut(dluga, 160);
+  const std::string trzymana = txt::Cut(dluga, 150);
+  Polowki.Dodaj(testy::Polowka(trzymana, {{3.0f, -0.02f}}));
+  TfPolZ f;
+  f.show();
+  f.CB_PikL->setEditText("0");
+  f.CB_NazwaPolL->setEditText(QString::fromStdString(dluga));
+  f.B_DodajPolL->click();
+  EXPECT_EQ(pytania_.Messages(), std::vector<std::string>{});
+  ASSERT_EQ(PrzypisaniaL.size(), 1u);
+  EXPECT_EQ(PrzypisaniaL[0].Nazwa, trzymana);
+  ASSERT_EQ(Pol_PROJ.Ilosc, 1);
+  EXPECT_EQ(Pol_PROJ[0].Nazwa, trzymana);
+  std::string inna = dluga;
+  inna.replace(0, 1, "X");
+  f.CB_PikL->setEditText("50");
+  f.CB_NazwaPolL->setEditText(QString::fromStdString(inna));
+  f.B_DodajPolL->click();
+  EXPECT_EQ(pytania_.Messages(), std::vector<std::string>{"Nie ma połówki o podanej nazwie"});
+  EXPECT_EQ(PrzypisaniaL.size(), 1u);
 }
 
 TEST_F(TfPolZTest, StatusReportAndGeneration) {

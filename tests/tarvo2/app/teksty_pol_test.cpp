@@ -30,6 +30,7 @@
 #include "tarvo2/core/zmienne_prog.h"
 #include "tarvo2/profile/edytory_niwelet.h"
 #include "tarvo2/profile/niweleta_porty.h"
+#include "tarvo2/profile/ui/edycja_niwelet.h"
 #include "tarvo2/profile/ui/edycja_obiekt.h"
 #include "tarvo2/profile/ui/edycja_strona_danych.h"
 #include "tarvo2/profile/ui/edytory_niwelet_formy.h"
@@ -59,6 +60,12 @@ std::string Wiersz(QTableWidget* g, const char* podpis) {
     if (g->item(r, 0) && g->item(r, 0)->text() == QString::fromUtf8(podpis))
       return g->item(r, 1) ? g->item(r, 1)->text().toStdString() : "";
   return "?";
+}
+
+// The grade line of two vertices, at 0 and 100 m.
+void NiweletaDwochWierzcholkow() {
+  WierszeNiwelety = {{"0,00", "100,00", "", "0"}, {"100,00", "101,00", "", "0"}};
+  wlNiw.Liczba = 2;
 }
 
 // An additional profile "Rów L" of two vertices.
@@ -154,8 +161,7 @@ TEST_F(TekstyPol, OneCharacterPastEachFieldIsCutToItAndSaid) {
        }},
       {"data page: the grade line's description column", 100,
        [](TekstyPol&, const std::string& s) {
-         WierszeNiwelety = {{"0,00", "100,00", "", "0"}, {"100,00", "101,00", "", "0"}};
-         wlNiw.Liczba = 2;
+         NiweletaDwochWierzcholkow();
          StronaDanych d;
          d.resize(1200, 700);
          d.show();
@@ -163,6 +169,16 @@ TEST_F(TekstyPol, OneCharacterPastEachFieldIsCutToItAndSaid) {
          PiszWKomorce(d.SG_Niw, 1, 1, s, d.SG_Ter);
          d.Opusc();  // leaving the page takes the changed table
          return Wynik{WierszeNiwelety[0].Opis, d.SG_Niw->Cells(1, 1)};
+       }},
+      {"profile table: the grade line's description column", 100,
+       [](TekstyPol&, const std::string& s) {
+         NiweletaDwochWierzcholkow();
+         TEdycjaNiwXYROpis f;
+         f.resize(900, 600);
+         f.show();
+         PiszWKomorce(f.SG_Niw, 1, 1, s, f.B_Wprowadz);
+         f.B_Wprowadz->click();  // "Wprowadź" takes the changed row
+         return Wynik{WierszeNiwelety[0].Opis, f.SG_Niw->Cells(1, 1)};
        }},
       {"additional profile editor: a vertex's description", 100,
        [](TekstyPol&, const std::string& s) {
@@ -322,8 +338,7 @@ TEST_F(TekstyPol, OneKeyStoresOnceAndSaysOnce) {
        }},
       {"side panel: Space on \"Wstaw\"", kMaksNazwa,
        [](TekstyPol& t, const std::string& s) {
-         WierszeNiwelety = {{"0,00", "100,00", "", "0"}, {"100,00", "101,00", "", "0"}};
-         wlNiw.Liczba = 2;
+         NiweletaDwochWierzcholkow();
          PanelObiektuN p;
          p.Komunikat = [&t](const std::string& k) { KomunikatModalny(t.komunikaty_, k); };
          p.Przerysuj = [] {};

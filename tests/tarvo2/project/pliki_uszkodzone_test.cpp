@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "common/text/cp1250.h"
+#include "common/text/numbers.h"
 #include "common/text/strings.h"
 #include "projekt_przykladowy.h"
 #include "tarvo2/core/niweleta_stan.h"
@@ -36,6 +37,7 @@
 #include "tarvo2/sections/makro_obl.h"
 #include "tarvo2/sections/nawierzchnie.h"
 #include "tarvo2/sections/plik_polowek.h"
+#include "tarvo2/sections/polowki_szablon.h"
 
 namespace tarvo2::projekt {
 namespace {
@@ -71,6 +73,24 @@ size_t Indeks(const std::vector<std::string>& l, const std::string& s, size_t od
 }
 
 const std::string kSekcja(30, '_');
+
+// A project whose line i holds a half's cell, opened over a new project (whose file is otwarty):
+// refused on that line, the open project as it was, or taken and written back with `zapisana`
+// on that line.
+void OtworzZKomorka(const std::vector<std::string>& l, size_t i, bool przyjeta, const std::string& zapisana,
+                    const std::string& otwarty, const std::string& opis) {
+  ZmienneProg.NowyProjekt();
+  const WynikOdczytu w = OdczytajProjektZTekstu(Tekst(l), "p.tvr");
+  if (!przyjeta) {
+    EXPECT_FALSE(w.Ok) << opis;
+    EXPECT_EQ(w.Blad.rfind("Plik p.tvr, linia " + std::to_string(i + 1) + ": komórka połówki", 0), 0u)
+        << opis << ": " << w.Blad;
+    EXPECT_EQ(ZbudujProjekt().Tekst(), otwarty) << opis;
+    return;
+  }
+  ASSERT_TRUE(w.Ok) << opis << ": " << w.Blad;
+  EXPECT_EQ(Linie(txt::Utf8ToCp1250(ZbudujProjekt().Tekst()))[i], zapisana) << opis;
+}
 const std::string kDlugie(10'000'000, 'x');
 
 class PlikiUszkodzone : public ::testing::Test {
@@ -731,40 +751,86 @@ TEST_F(PlikiUszkodzone, KomorkiPolowkiJakWEdytorze) {
     bool przyjeta;
     const char* zapisana = nullptr;  // as written back (nullptr: as read)
   };
+  // (the length cells without a cut: DlugoscPolowkiOtwieraSieGdyMetodaJaLiczy, in both methods)
   const std::vector<Komorka> komorki = {
-      {0, "NaN", false}, {0, "1E309", false}, {0, "1,#QNAN", false}, {0, "0x10", false},
-      {0, "9223372036854775807", false}, {0, "abc", false}, {0, "N", false}, {0, "D1,5", false},
-      {0, "Infinity", false}, {0, "-Infinity", false}, {0, "TR", false}, {0, "3,5T", false}, {0, "ODLTGX", false},
+      {0, "1,#QNAN", false}, {0, "9223372036854775807", false}, {0, "abc", false}, {0, "-Infinity", false},
       {1, "NaN", false}, {1, "1E309", false}, {1, "0x10", false}, {1, "1:0x10", false}, {1, "x%", false},
       {2, "1,#QNAN", false}, {2, "0x10", false}, {2, "N", false}, {2, "0,3HN", false},
-      {0, "3,50", true}, {0, "3.5", true}, {0, "odlTG", true}, {0, "T", true}, {0, "R", true},
-      {0, "N2", true}, {0, "D1", true}, {0, "1E2", true},
       {1, "-2%", true}, {1, "1:1,5", true}, {1, "0,10K", true}, {1, "spTG", true}, {1, "N1", true},
       {1, "D2", true}, {1, "-0,02", true}, {1, "", true},
       {2, "N1P", true}, {2, "0,20H", true}, {2, "0,00G", true}, {2, "K1", true}, {2, "K-1", true},
       {2, "0", true}, {2, "", true}, {2, "0,00.", true}, {2, "-12,50.", true},
       {2, "1E309.", false}, {2, "999999999.", false}, {2, "0,5x", false},
-      {0, "3,500000000", true, "3,50000000"}, {0, "12 ,50      ", true, "12 ,50    "},
+      {0, "3,500000000", true, "3,50000000"},
       {2, "0,20H     ", true, "0,20H     "}, {1, "1:1,500000000", false},
       {0, "0,123456789", false}, {1, "-12,500000%", false}, {0, "N123456789012", false},
   };
+  ZmienneProg.NowyProjekt();
+  const std::string otwarty = ZbudujProjekt().Tekst();
   for (const Komorka& k : komorki) {
     auto l = projekt_;
     const size_t i = blok + 3 + k.wiersz;
     l[i] = k.tekst;
-    const std::string opis = std::to_string(k.wiersz) + " \"" + k.tekst + "\"";
-    ZmienneProg.NowyProjekt();
-    const std::string otwarty = ZbudujProjekt().Tekst();
-    const WynikOdczytu w = OdczytajProjektZTekstu(Tekst(l), "p.tvr");
-    if (!k.przyjeta) {
-      EXPECT_FALSE(w.Ok) << opis;
-      EXPECT_EQ(w.Blad.rfind("Plik p.tvr, linia " + std::to_string(i + 1) + ": komórka połówki", 0), 0u)
-          << opis << ": " << w.Blad;
-      EXPECT_EQ(ZbudujProjekt().Tekst(), otwarty) << opis;
-      continue;
+    OtworzZKomorka(l, i, k.przyjeta, k.zapisana ? k.zapisana : k.tekst, otwarty,
+                   std::to_string(k.wiersz) + " \"" + k.tekst + "\"");
+  }
+}
+
+// A length cell of a half opens exactly when the computation of its method takes it: as a code of
+// that method (compared as typed, its upper-case letters as they are) or as a number. The half
+// method's codes are the whole texts "odlTG", "T", "R" and "N"/"D" with a profile number; the
+// normal method takes any text with a "T" for a slope to the terrain. What opens is written back
+// as it was read; what is refused names its line and leaves the open project as it was. Every
+// length the template editor makes of what a user types opens in both methods.
+TEST_F(PlikiUszkodzone, DlugoscPolowkiOtwieraSieGdyMetodaJaLiczy) {
+  // the first section gets half-method halves too, with the rows of its normal-method ones
+  TabelaPP[0].NazwaPolowkiL = "lewa do próby";
+  TabelaPP[0].PolowkaL = TabelaPP[0].NormalnaL;
+  const std::vector<std::string> projekt = Linie(txt::Utf8ToCp1250(ZbudujProjekt().Tekst()));
+  const size_t wierszPolowkowa = Indeks(projekt, txt::Utf8ToCp1250("lewa do próby")) + 2;
+  const size_t wierszNormalna = Indeks(projekt, "__________PP_NORMALNA 1 Pik 0,00") + 3;
+  ASSERT_EQ(projekt[wierszPolowkowa], "3.5");
+  ASSERT_EQ(projekt[wierszNormalna], "3.5");
+
+  struct Przypadek {
+    std::string tekst;
+    bool polowkowa, normalna;  // opens in the rows of the method
+  };
+  std::vector<Przypadek> przypadki = {
+      {"t", false, false},       {"r", false, false},      {"odltg", false, false},
+      {"ODLTG", false, true},    {" T", false, true},      {"3,5T", false, true},
+      {"TR", false, true},       {"Infinity", false, false}, {"T", true, true},
+      {"R", true, true},         {"odlTG", true, true},    {"N2", true, true},
+      {"D1", true, true},        {"n2", false, false},     {"N", false, false},
+      {"D1,5", false, false},    {"NaN", false, false},    {"3,50", true, true},
+      {"3.5", true, true},       {"1E2", true, true},      {"3 5", false, false},
+      {"12 ,50", false, false},  {"0x10", false, false},   {"1E309", false, false},
+  };
+  // what the template editor writes for what a user types: each opens in both methods
+  const std::vector<std::string> wpisane = {"odltg", "ODLTG", "t", "3,5t", "r", "n2", "d1", "3.5", "1e2", "12 ,5"};
+  for (const std::string& t : wpisane) {
+    txt::DecimalSeparatorGuard sep(',');
+    plat::StringTable siatka = polowki::NowaSiatkaPolowki();
+    siatka.SetCells(0, polowki::kWierszDlugosc, t);
+    siatka.SetCells(0, polowki::kWierszSpadek, "2%");
+    siatka.SetCells(0, polowki::kWierszWarstwa, "0");
+    const polowki::WynikSprawdzeniaPolowki w = polowki::SprawdzPolowke(siatka, 2);
+    ASSERT_TRUE(w.Ok) << t << ": " << w.Komunikat;
+    const std::string zapisana = siatka.Cells(0, polowki::kWierszDlugosc);
+    if (std::none_of(przypadki.begin(), przypadki.end(), [&](const Przypadek& p) { return p.tekst == zapisana; }))
+      przypadki.push_back({zapisana, true, true});
+  }
+  ZmienneProg.NowyProjekt();
+  const std::string otwarty = ZbudujProjekt().Tekst();
+  for (const Przypadek& p : przypadki) {
+    for (const bool normalna : {false, true}) {
+      const size_t i = normalna ? wierszNormalna : wierszPolowkowa;
+      const bool przyjeta = normalna ? p.normalna : p.polowkowa;
+      auto l = projekt;
+      l[i] = p.tekst;
+      OtworzZKomorka(l, i, przyjeta, p.tekst, otwarty,
+                     "\"" + p.tekst + "\"" + (normalna ? " (normalna)" : " (połówkowa)"));
     }
-    ASSERT_TRUE(w.Ok) << opis << ": " << w.Blad;
-    EXPECT_EQ(Linie(txt::Utf8ToCp1250(ZbudujProjekt().Tekst()))[i], k.zapisana ? k.zapisana : k.tekst) << opis;
   }
 }
 

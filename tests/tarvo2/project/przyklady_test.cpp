@@ -393,7 +393,7 @@ TEST_F(Przyklady, DostarczonePlikiOtwierajaSieKompletne) {
   ASSERT_EQ(nazwy, (std::vector<std::string>{"ulica z chodnikiem", "jezdnia z poboczem"}));
   for (const auto& p : PolowkiPliku()) {
     WierszeParametrow r{};
-    ASSERT_TRUE(pproj::CzytajSzablon(Folder() + kPolowki, p.Nazwa, r).Ok) << p.Nazwa;
+    ASSERT_TRUE(pproj::CzytajSzablon(Folder() + kPolowki, p.Nazwa, true, r).Ok) << p.Nazwa;
     for (size_t i = 0; i < p.Wiersze.size(); ++i)
       EXPECT_EQ(r[i].Warstwa, p.Wiersze[i].Warstwa) << p.Nazwa << " " << i;
   }

@@ -356,6 +356,29 @@ TEST_F(Normalna, CapitalTInTheSlopeAimsAtTheTerrain) {
   }
 }
 
+// Any distance text with a capital T is a slope to the terrain, as the reader lets it open: a 1:2
+// fall from 100 m meets a level terrain at 99 m 2 m out. A small t is no code: a row of no length,
+// which places nothing.
+TEST_F(Normalna, DistanceWithCapitalTSlopesToTheTerrain) {
+  struct Przypadek {
+    const char* dlugosc;
+    size_t elementy;
+  };
+  for (const Przypadek& p : {Przypadek{"T", 1}, {"3,5T", 1}, {"TR", 1}, {"ODLTG", 1}, {"t", 0}}) {
+    TabelaPP.clear();
+    const int32_t nr = DodajPrzekroj(0.0);
+    UstawListe(TabelaPP[0].Teren, {{-30.0f, 99.0f}, {30.0f, 99.0f}});
+    Szablon(TabelaPP[0].NormalnaP, {{p.dlugosc, "1:2", ""}});
+    Uruchom(nr);
+    ASSERT_EQ(TrojkatyOpis.size(), p.elementy) << p.dlugosc;
+    if (p.elementy == 0) continue;
+    EXPECT_NEAR(TrojkatyOpis[0].X1, 0.0, 1e-4) << p.dlugosc;
+    EXPECT_NEAR(TrojkatyOpis[0].Y1, 100.0, 1e-4) << p.dlugosc;
+    EXPECT_NEAR(TrojkatyOpis[0].X2, 2.0, 1e-4) << p.dlugosc;
+    EXPECT_NEAR(TrojkatyOpis[0].Y2, 99.0, 1e-4) << p.dlugosc;
+  }
+}
+
 TEST_F(Normalna, AFullTemplateIsReadToItsLastRowAndLogged) {
   const int32_t nr = DodajPrzekroj(0.0);
   for (size_t i = 0; i < static_cast<size_t>(MaxWierszyPolowki); ++i)

@@ -13,6 +13,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using namespace polowki;
+constexpr MetodaPolowki kPolowkowa = MetodaPolowki::Polowkowa;
 
 std::string Bajty(const fs::path& p) {
   std::ifstream f(p, std::ios::binary);
@@ -256,31 +257,45 @@ TEST_F(PlikPolowek, CopyIntoSectionRowsStartsOnlyAtANameAfterAHeader) {
          "Definicja po\xb3\xf3wki2\r\nZ Pelago\r\n1\r\n3,500000000\r\n-2,00%\r\n0,00.\r\n");
   WierszeParametrow r{};
   r[50].Dlugosc = "stare";
-  ASSERT_TRUE(KopiujPolowkeDoWierszy(plik_, "2", r).Ok);
+  ASSERT_TRUE(KopiujPolowkeDoWierszy(plik_, "2", kPolowkowa, r).Ok);
   // The first row of the file goes to slot 0, where the section computation starts reading.
   EXPECT_EQ(r[0].Dlugosc, "12345,6789");
   EXPECT_EQ(r[0].Spadek, "spTG");
   EXPECT_EQ(r[1].Dlugosc, "");
   EXPECT_EQ(r[50].Dlugosc, "");
-  ASSERT_TRUE(KopiujPolowkeDoWierszy(plik_, "A", r).Ok);
+  ASSERT_TRUE(KopiujPolowkeDoWierszy(plik_, "A", kPolowkowa, r).Ok);
   EXPECT_EQ(r[1].Spadek, "1:1,5");
   r[0].Dlugosc = "x";
-  EXPECT_FALSE(KopiujPolowkeDoWierszy(plik_, "brak", r).Ok);
+  EXPECT_FALSE(KopiujPolowkeDoWierszy(plik_, "brak", kPolowkowa, r).Ok);
   EXPECT_EQ(r[0].Dlugosc, "x");
   // a longer cell is cut to what a section holds when its first characters read as it does, and
   // Pelago's surface "0,00." is no layer; one whose number the cut changes is not taken: the rows stay
-  ASSERT_TRUE(KopiujPolowkeDoWierszy(plik_, "Z Pelago", r).Ok);
+  ASSERT_TRUE(KopiujPolowkeDoWierszy(plik_, "Z Pelago", kPolowkowa, r).Ok);
   EXPECT_EQ(r[0].Dlugosc, "3,50000000");
   EXPECT_EQ(r[0].Warstwa, "0,00.");
   r[0].Dlugosc = "x";
-  WynikPliku w = KopiujPolowkeDoWierszy(plik_, "za długi", r);
+  WynikPliku w = KopiujPolowkeDoWierszy(plik_, "za długi", kPolowkowa, r);
   EXPECT_FALSE(w.Ok);
   EXPECT_EQ(w.Komunikat, "Połówka za długi, pozycja 1: komórka \"12345678901\" - dłuższa niż 10 znaków, a jej "
                          "pierwsze 10 znaczą co innego.");
-  w = KopiujPolowkeDoWierszy(plik_, "NaN", r);
+  w = KopiujPolowkeDoWierszy(plik_, "NaN", kPolowkowa, r);
   EXPECT_FALSE(w.Ok);
   EXPECT_EQ(w.Komunikat, "Połówka NaN, pozycja 1: komórka \"NaN\" - brak numeru niwelety po \"N\".");
   EXPECT_EQ(r[0].Dlugosc, "x");
+}
+
+// A template goes into the rows of the method in use only when that method's computation takes its
+// lengths: "3,5T" slopes to the terrain in the normal method and is no length of the half method.
+TEST_F(PlikPolowek, CopyTakesTheLengthsOfTheMethodOfTheRows) {
+  Zapisz(plik_, "Definicja po\xb3\xf3wki2\r\nA\r\n2\r\n3,50\r\n2%\r\nN1\r\n3,5T\r\n1:1,5\r\n0,00\r\n");
+  WierszeParametrow r{};
+  ASSERT_TRUE(KopiujPolowkeDoWierszy(plik_, "A", MetodaPolowki::Normalna, r).Ok);
+  EXPECT_EQ(r[1].Dlugosc, "3,5T");
+  r = {};
+  const WynikPliku w = KopiujPolowkeDoWierszy(plik_, "A", kPolowkowa, r);
+  EXPECT_FALSE(w.Ok);
+  EXPECT_EQ(w.Komunikat, "Połówka A, pozycja 2: komórka \"3,5T\" - nieprawidłowa długość elementu.");
+  EXPECT_EQ(r[0].Dlugosc, "");
 }
 
 TEST_F(PlikPolowek, NewFileOverwritesOnlyOnYes) {

@@ -25,6 +25,7 @@
 #include "common/platform/qt/string_grid.h"
 #include "common/text/cp1250.h"
 #include "common/text/numbers.h"
+#include "common/text/strings.h"
 #include "tarvo2/core/zmienne_prog.h"
 #include "tarvo2/sections/obl_pp.h"
 #include "tarvo2/sections/plik_polowek.h"
@@ -382,6 +383,72 @@ TEST_F(EdytorPP, RangeReplacementTakesOnlyTheNamesChosenForItsSide) {
       EXPECT_EQ(spadekPrawej(p), "-6%") << p.Pikietaz;
     }
     EXPECT_EQ(pytania_.Unanswered(), 0);
+  }
+}
+
+// Halves whose names are longer than a section holds (a street half of 103 characters, a bus bay
+// of 111, both with Polish letters about the 80th): assigned from "____Brak____" the sections hold
+// the first 80 characters, and replacing the street half, chosen in "Aktualny wpis", by the bus bay
+// takes every such section of the range, with the bus bay's rows; the lists then mark the bus bay.
+TEST_F(EdytorPP, RangeReplacementFindsHalvesWhoseNamesAreLongerThanASectionHolds) {
+  const std::string wspolne = "Ulica klasy L, jezdnia dwupasmowa z chodnikiem po stronie zabudowy, odcinek mię";
+  ASSERT_EQ(txt::Length(wspolne), 79u);
+  const std::string ulica = wspolne + "ędzy skrzyżowaniami nr 1";
+  const std::string zatoka = wspolne + "ś zatoką autobusową przy Łąkowej";
+  ASSERT_EQ(txt::Length(ulica), 103u);
+  ASSERT_EQ(txt::Length(zatoka), 111u);
+  const std::string plik = txt::Utf8ToCp1250("Definicja połówki2\r\n" + ulica + "\r\n1\r\n3,50\r\n-2%\r\n0\r\n" +
+                                             "Definicja połówki2\r\n" + zatoka + "\r\n1\r\n6,50\r\n-3%\r\n0\r\n");
+  std::ofstream(plik_, std::ios::binary) << plik;
+  for (const bool normalna : {false, true}) {
+    SCOPED_TRACE(normalna);
+    for (DanePrzekroju& p : TabelaPP) {
+      p.NazwaPolowkiL = p.NazwaNormalnaL = "";
+      p.PolowkaL = p.NormalnaL = WierszeParametrow{};
+    }
+    wlPP.Normalna = normalna ? 1 : 0;
+    wlPP.Polowkowa = 1;
+    wlPP.NazwaPlikuPolowek = plik_;
+    TfPPolowki fp;
+    TfPProj f(&fp);
+    f.show();
+    f.activateWindow();
+    QCoreApplication::processEvents();
+    const int szerokosc = f.width();
+    QComboBox* akt = normalna ? f.CB_MakroAktualna : f.CB_NazwaAktualna;
+    QComboBox* nowa = normalna ? f.CB_MakroNowa : f.CB_NazwaNowa;
+    QPushButton* lewe = normalna ? f.B_WstawMakroLEWE : f.B_WstawLewe;
+    QListWidget* lista = normalna ? f.L_NORLewa : f.L_PolLewa;
+    auto nazwa = [normalna](const DanePrzekroju& p) { return normalna ? p.NazwaNormalnaL : p.NazwaPolowkiL; };
+    auto dlugosc = [normalna](const DanePrzekroju& p) { return (normalna ? p.NormalnaL : p.PolowkaL)[0].Dlugosc; };
+    auto wybierz = [](QComboBox* c, const std::string& t) {
+      const int i = c->findText(QString::fromStdString(t));
+      ASSERT_GE(i, 0) << t;
+      c->setCurrentIndex(i);  // picked in the box's list
+    };
+    WpiszWPole(normalna ? f.CB_PikMakroS : f.CB_PikStart, "0");
+    WpiszWPole(normalna ? f.CB_PikMakroK : f.CB_PikKoniec, "40");
+    wybierz(akt, "____Brak____");
+    wybierz(nowa, ulica);
+    lewe->click();
+    for (const DanePrzekroju& p : TabelaPP) {
+      ASSERT_EQ(nazwa(p), txt::Cut(ulica, 80)) << p.Pikietaz;
+      EXPECT_EQ(dlugosc(p), "3,50") << p.Pikietaz;
+    }
+    wybierz(akt, ulica);
+    wybierz(nowa, zatoka);
+    lewe->click();
+    for (const DanePrzekroju& p : TabelaPP) {
+      EXPECT_EQ(nazwa(p), txt::Cut(zatoka, 80)) << p.Pikietaz;
+      EXPECT_EQ(dlugosc(p), "6,50") << p.Pikietaz;
+    }
+    ASSERT_NE(lista->currentItem(), nullptr);
+    EXPECT_EQ(Tekst(lista->currentItem()->text()), zatoka);
+    // the label names the half held; its 80 characters do not widen the window
+    EXPECT_EQ(Tekst((normalna ? f.L_NORL : f.L_Lewa)->text()), "LEWA " + txt::Cut(zatoka, 80));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(f.width(), szerokosc);
+    EXPECT_EQ(pytania_.Messages(), std::vector<std::string>{});
   }
 }
 
