@@ -183,8 +183,10 @@ TWynikWpisu TEdytorNiwNN::SprawdzTabele() {
     const TWynikWpisu s = SprawdzWiersz(r, SG_Niw.Cells(kPik, r), SG_Niw.Cells(kRze, r),
                                         SG_Niw.Cells(kR, r), true);
     if (s.Ok) {
+      // in the table's own precision (that of the model file): two decimals lost the third of
+      // every level stored again without an edit
       for (int32_t k : {kPik, kRze, kR})
-        SG_Niw.SetCells(k, r, Funkcje.LiczbaNaTekst(txt::StrToFloatDef(SG_Niw.Cells(k, r), 0.0)));
+        SG_Niw.SetCells(k, r, txt::FormatFloat(MaskaRzednych, txt::StrToFloatDef(SG_Niw.Cells(k, r), 0.0)));
     } else {
       w = s;
     }

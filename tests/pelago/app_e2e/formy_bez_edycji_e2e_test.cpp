@@ -1,0 +1,257 @@
+// The forms that store into the model, opened on a model whose values are more precise than the
+// forms show and stored with no edit: the saved model is the one opened, byte for byte (its save
+// date apart). After another model is opened a form shows that model's values, and a store in it
+// writes nothing of the model shown before.
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "pelago/app/generatory_polaczenia.h"
+#include "pelago/app/trasa_polaczenia.h"
+#include "pelago/core/generatory_typy.h"
+#include "pelago/core/zmienne.h"
+#include "pelago/road/ui/trasa_form.h"
+#include "pelago/surfaces/ui/kszta_form.h"
+#include "tests/pelago/app_e2e/program_e2e.h"
+
+namespace fs = std::filesystem;
+
+namespace pelago::app {
+namespace {
+
+std::string T(const QLineEdit* e) { return e->text().toStdString(); }
+std::string T(const QComboBox* c) { return c->currentText().toStdString(); }
+
+// The route's design values of one model: the route-wide settings (more decimals than the form's
+// two) and the default design parameters of the table's first row.
+struct ParametryModelu {
+  float PikPocz, SzerL, SpadP, Spad;
+  uint8_t W5;
+  TParametryProjWiersz Pdk;
+  double Przesuniecie;  // of the shape functions' places and sizes
+};
+
+// Two models' values, both apart from every default.
+const ParametryModelu kModelA = {1234.5678f, 3.125f, -2.375f, 5.125f, 0,
+                                 {0, 0.0f, 60.0f, 0.007f, 0.6f, 3.25f, 0.04f, 1.9f, 0.7f},
+                                 0.0};
+const ParametryModelu kModelB = {250.1234f, 3.4567f, -1.8765f, 6.0125f, 1,
+                                 {0, 0.0f, 80.0f, 0.008f, 0.3f, 2.75f, 0.06f, 2.1f, 0.9f},
+                                 3.5432109};
+
+class FormyBezEdycji : public testy::ProgramE2E {
+ public:
+  // A line typed into the command line (the forms' table below).
+  std::string WpiszPolecenie(const std::string& s) { return Wpisz(s); }
+
+ protected:
+  void SetUp() override {
+    ProgramE2E::SetUp();
+    Uruchom();
+  }
+  // The file without its save date.
+  static std::string BezDaty(const fs::path& p) {
+    std::string s = testy::Zawartosc(p);
+    const size_t d = s.find("Data zapisu");
+    if (d != std::string::npos) s.erase(d, s.find('\n', d) - d);
+    return s;
+  }
+  // The model saved under `nazwa` in the test's folder; its bytes without the date.
+  std::string Zapisz(const std::string& nazwa) {
+    const fs::path p = folder_ / nazwa;
+    port_.AnswerFile(p.string());
+    form1_->Akcja("M_SaveAs")->trigger();
+    EXPECT_TRUE(fs::exists(p)) << nazwa;
+    return BezDaty(p);
+  }
+  void Otworz(const fs::path& p) {
+    port_.AnswerFile(p.string());
+    form1_->Akcja("M_Open")->trigger();
+    ASSERT_EQ(port_.Pending(), 0u) << p;
+  }
+  // The example model with the values `m` and, in every other store of the forms here, values
+  // more precise than the forms show, saved under `nazwa` and opened from that file.
+  fs::path Model(const std::string& nazwa, const ParametryModelu& m) {
+    Otworz(model_);
+    TDaneUstawieniaTrasy& u = DaneUstawieniaTrasy;
+    u.PikPocz = m.PikPocz;
+    u.SzerL = m.SzerL;
+    u.SpadP = m.SpadP;
+    u.Spad = m.Spad;
+    u.WarunekW5 = m.W5;
+    if (TabPdk.Pusta()) TabPdk.Dodaj(TParametryProjWiersz{});
+    TabPdk[0] = m.Pdk;
+    TFunkcjaKsztaltuCentralna c;
+    c.Typ = 2;
+    const double d = m.Przesuniecie;
+    c.X = 7512345.6789123 + d;
+    c.Y = 5812345.1234567 - d;
+    c.r = static_cast<float>(10.12345695 + d);
+    c.sp = 0.01234567f;
+    c.h = c.r * c.sp;
+    c.Rodzaj = 'T';
+    FunkcjeCentralne.Dodaj(c);
+    TFunkcjaKsztaltuLiniowa l;
+    l.X = 7512400.9876543 - d;
+    l.Y = 5812300.4567891 + d;
+    l.dx = 1.23456789 + d;
+    l.dy = -2.3456789 - d;
+    l.Zasieg = 15.123456789 + d;
+    l.spP = 0.0123456789;
+    l.spL = -0.0234567891;
+    l.alfa = 0.7123456789;
+    FunkcjeLiniowe.Dodaj(l);
+    const fs::path p = folder_ / nazwa;
+    Zapisz(nazwa);
+    Otworz(p);
+    return p;
+  }
+};
+
+// A form opened as the user opens it and stored with no edit by its own button; it answers the
+// texts it showed.
+struct Forma {
+  const char* nazwa;
+  std::function<std::string(FormyBezEdycji&)> zapisz;
+};
+
+// The route table: its command, then "Zamknij".
+std::string TrasaZamknij(std::function<std::string(const std::string&)> wpisz) {
+  TfTrasa* t = OknoTrasy();
+  std::string pokazane;
+  QTimer::singleShot(0, [&pokazane, t] {
+    for (const QLineEdit* e : {t->E_PikPocz, t->E_SpDomysl, t->E_PoL_Dsl, t->E_PoP_Dsl, t->Param_i})
+      pokazane += T(e) + ";";
+    for (const QComboBox* c : {t->CB_aL, t->CB_aP, t->CB_SpL, t->CB_SpP, t->VP_predkosc, t->param_k,
+                               t->delta_p, t->param_b, t->Odsun_Hmin, t->Odsun_Hmax})
+      pokazane += T(c) + ";";
+    for (int i = 0; i < 8; ++i) pokazane += t->CB_W[i]->isChecked() ? "1" : "0";
+    t->B_Zamknij->click();
+  });
+  wpisz("TRA");
+  return pokazane;
+}
+
+// The shape-function form on the function typed, then "Zmień".
+std::string KsztaltZmien(std::function<std::string(const std::string&)> wpisz, const std::string& slowo) {
+  TfKszta* k = Generatory().Kszta;
+  std::string pokazane;
+  QTimer::singleShot(0, [&pokazane, k] {
+    for (const plat::StringGrid* g : {k->SG_Lin, k->SG_Wsp})
+      for (int32_t r = 0; r < g->RowCount(); ++r)
+        for (int32_t c = 0; c < g->ColCount(); ++c) pokazane += g->Cells(c, r) + ";";
+    k->B_Zmien->click();
+  });
+  wpisz(slowo);
+  return pokazane;
+}
+
+std::vector<Forma> Formy() {
+  auto wpisz = [](FormyBezEdycji& t) {
+    return [&t](const std::string& s) { return t.WpiszPolecenie(s); };
+  };
+  return {
+      {"the route table (TRA, \"Zamknij\")", [=](FormyBezEdycji& t) { return TrasaZamknij(wpisz(t)); }},
+      {"a central shape function (EFC, \"Zmień\")",
+       [=](FormyBezEdycji& t) {
+         return KsztaltZmien(wpisz(t), "EFC(" + std::to_string(FunkcjeCentralne.Ilosc) + ")");
+       }},
+      {"a linear shape function (EFL, \"Zmień\")",
+       [=](FormyBezEdycji& t) {
+         return KsztaltZmien(wpisz(t), "EFL(" + std::to_string(FunkcjeLiniowe.Ilosc) + ")");
+       }},
+  };
+}
+
+TEST_F(FormyBezEdycji, EveryFormStoredWithoutAnEditLeavesTheSavedModelUnchanged) {
+  const fs::path plik = Model("dokladny.mtp", kModelA);
+  for (const Forma& f : Formy()) {
+    SCOPED_TRACE(f.nazwa);
+    Otworz(plik);
+    const std::string przed = Zapisz("przed.mtp");
+    f.zapisz(*this);
+    EXPECT_EQ(Zapisz("po.mtp"), przed);
+  }
+}
+
+// Each form shows model B as it shows it when B is the first model opened, after it was shown
+// (and stored) on model A; storing in B writes nothing of A.
+TEST_F(FormyBezEdycji, AfterAnotherModelIsOpenedEveryFormShowsItAndStoresNothingOfTheOther) {
+  const fs::path a = Model("a.mtp", kModelA);
+  const fs::path b = Model("b.mtp", kModelB);
+  for (const Forma& f : Formy()) {
+    SCOPED_TRACE(f.nazwa);
+    Otworz(b);
+    const std::string plikB = Zapisz("b_przed.mtp");
+    const std::string pokazaneB = f.zapisz(*this);
+    Otworz(a);
+    EXPECT_NE(f.zapisz(*this), pokazaneB);
+    Otworz(b);
+    EXPECT_EQ(f.zapisz(*this), pokazaneB);
+    EXPECT_EQ(Zapisz("b_po.mtp"), plikB);
+  }
+}
+
+// The route table's design parameters: a new model shows the defaults; a value typed in one
+// model's form is stored in that model only.
+TEST_F(FormyBezEdycji, RouteTableShowsTheModelsDesignParametersAndKeepsATypedOneInItsModel) {
+  const fs::path a = Model("a.mtp", kModelA);
+  const fs::path b = Model("b.mtp", kModelB);
+  TfTrasa* t = OknoTrasy();
+  struct Przypadek {
+    std::function<void()> otworz;
+    const char* v;
+    const char* pik;
+  };
+  const std::vector<Przypadek> przypadki = {
+      {[&] { Otworz(a); }, "60", "1234,57"},
+      {[&] { Otworz(b); }, "80", "250,12"},
+      {[&] { form1_->Akcja("M_New")->trigger(); }, "50", "0,00"},
+  };
+  for (const Przypadek& p : przypadki) {
+    p.otworz();
+    std::string v, pik;
+    QTimer::singleShot(0, [&] {
+      v = T(t->VP_predkosc);
+      pik = T(t->E_PikPocz);
+      t->B_Zamknij->click();
+    });
+    WpiszPolecenie("TRA");
+    EXPECT_EQ(v, p.v);
+    EXPECT_EQ(pik, p.pik);
+  }
+  // 70 typed into A's form is A's design speed; B keeps its 80
+  Otworz(a);
+  QTimer::singleShot(0, [t] {
+    t->VP_predkosc->setEditText("70");
+    t->B_Zamknij->click();
+  });
+  WpiszPolecenie("TRA");
+  EXPECT_EQ(TabPdk[0].V, 70.0f);
+  EXPECT_EQ(TabPdk[0].k, kModelA.Pdk.k);
+  EXPECT_EQ(DaneUstawieniaTrasy.PikPocz, kModelA.PikPocz);
+  port_.AnswerNo();  // A's change is not saved
+  Otworz(b);
+  const std::string plikB = Zapisz("b_przed.mtp");
+  std::string v;
+  QTimer::singleShot(0, [&] {
+    v = T(t->VP_predkosc);
+    t->B_Zamknij->click();
+  });
+  WpiszPolecenie("TRA");
+  EXPECT_EQ(v, "80");
+  EXPECT_EQ(TabPdk[0].V, 80.0f);
+  EXPECT_EQ(Zapisz("b_po.mtp"), plikB);
+}
+
+}  // namespace
+}  // namespace pelago::app
