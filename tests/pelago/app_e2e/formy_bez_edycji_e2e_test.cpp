@@ -16,11 +16,18 @@
 #include <vector>
 
 #include "pelago/app/generatory_polaczenia.h"
+#include "pelago/app/rondo_polaczenia.h"
+#include "pelago/app/teren_projekt.h"
 #include "pelago/app/trasa_polaczenia.h"
 #include "pelago/core/generatory_typy.h"
 #include "pelago/core/zmienne.h"
+#include "pelago/road/ui/niw_xyro_form.h"
 #include "pelago/road/ui/trasa_form.h"
+#include "pelago/surfaces/rondo_kolowe.h"
+#include "pelago/surfaces/ui/gen_rondo_form.h"
+#include "pelago/surfaces/ui/generatory_form.h"
 #include "pelago/surfaces/ui/kszta_form.h"
+#include "pelago/surfaces/ui/polz_form.h"
 #include "tests/pelago/app_e2e/program_e2e.h"
 
 namespace fs = std::filesystem;
@@ -110,6 +117,46 @@ class FormyBezEdycji : public testy::ProgramE2E {
     l.spL = -0.0234567891;
     l.alfa = 0.7123456789;
     FunkcjeLiniowe.Dodaj(l);
+    // a grid and a centre node generator and a roundabout, placed and sized with
+    // more decimals than their forms show
+    const auto punkt = [d](double x, double y, double z) { return TPunktXYZ{x + d, y - d, z}; };
+    TGenSiatka g;
+    g.Nazwa = "S1";
+    g.Narozniki = {punkt(7512000.123456, 5812000.654321, 101.2345), punkt(7512050.987654, 5812001.345678, 101.5),
+                   punkt(7512049.555555, 5812040.444444, 102.0), punkt(7512001.111111, 5812039.999999, 101.75)};
+    g.IloscN = 4;
+    g.IloscM = 3;
+    g.Rzedna = {-1, 101.23456f, 101.23456f};
+    g.Spadek = 0.0123456 + d / 1000;
+    g.KierunekSpadku = 33.33333;
+    g.Przes0X = 1.23456;
+    g.Przes0Y = 2.34567;
+    g.Rozmiar1 = 5.5;
+    g.Rozmiar2 = 7.25;
+    GenSiatki.Dodaj(g);
+    TGenCentrum c2;
+    c2.Nazwa = "C1";
+    c2.Punkty = {punkt(7512100.123456, 5812100.654321, 100.0), punkt(7512110.1, 5812100.2, 100.5),
+                 punkt(7512100.3, 5812110.4, 100.6), punkt(7512120.987654, 5812120.321987, 101.2345),
+                 punkt(7512110.1, 5812100.2, 100.5), punkt(7512100.3, 5812110.4, 100.6)};
+    c2.Rzedne = {TRzednaWpis{-1, 100.5f, 100.5f}, {-1, 100.6f, 100.6f}, {-1, 101.2345f, 101.2345f}};
+    c2.Wartosc2 = 12.345678 + d;
+    c2.Para = {static_cast<float>(0.5123456), static_cast<float>(1.2345678)};
+    c2.Przelacznik = 1;
+    GenCentra.Dodaj(c2);
+    TRondo r;
+    r.SrodekX = 7512300.123456 + d;
+    r.SrodekY = 5812300.654321 - d;
+    r.Rw = 8.54321f;
+    r.Rz = static_cast<float>(14.123456 + d);
+    r.Sp = 0.0234567f;
+    r.dp = 1.234567f;
+    r.L[1] = 7.654321f;
+    GenRondo.ObliczRondo(r, r);
+    ListaRond.Dodaj(r);
+    // a profile level and the slope width in the file's last decimal
+    if (NiweletyXYRO.Ilosc > 0 && NiweletyXYRO[0].Punkty.size() > 1) NiweletyXYRO[0].Punkty[1].Y = 101.437 + d;
+    wlGen.Krok6 = static_cast<float>(1.25 + d);
     const fs::path p = folder_ / nazwa;
     Zapisz(nazwa);
     Otworz(p);
@@ -155,6 +202,22 @@ std::string KsztaltZmien(std::function<std::string(const std::string&)> wpisz, c
   return pokazane;
 }
 
+// A generator's form on its first one (the plan's edit interface opens it so), then "Wprowadź".
+template <class TForma>
+std::string GeneratorWprowadz(TForma* f, const std::vector<const plat::StringGrid*>& siatki) {
+  std::string pokazane;
+  QTimer::singleShot(0, [&pokazane, f, siatki] {
+    for (const plat::StringGrid* g : siatki)
+      for (int32_t r = 0; r < g->RowCount(); ++r)
+        for (int32_t c = 0; c < g->ColCount(); ++c) pokazane += g->Cells(c, r) + ";";
+    for (const QLineEdit* e : f->template findChildren<QLineEdit*>()) pokazane += T(e) + ";";
+    f->B_Wprowadz->click();
+  });
+  std::string k;
+  f->ZmianaDanych(0, k);
+  return pokazane;
+}
+
 std::vector<Forma> Formy() {
   auto wpisz = [](FormyBezEdycji& t) {
     return [&t](const std::string& s) { return t.WpiszPolecenie(s); };
@@ -169,6 +232,55 @@ std::vector<Forma> Formy() {
        [=](FormyBezEdycji& t) {
          return KsztaltZmien(wpisz(t), "EFL(" + std::to_string(FunkcjeLiniowe.Ilosc) + ")");
        }},
+      {"a grid generator (\"Wprowadź\")",
+       [](FormyBezEdycji&) {
+         TfGSia* f = Generatory().GSia;
+         return GeneratorWprowadz(f, {f->SG_WspG});
+       }},
+      {"a centre node generator (\"Wprowadź\")",
+       [](FormyBezEdycji&) {
+         TfGCen* f = Generatory().GCen;
+         return GeneratorWprowadz(f, {f->SG_Wsp0, f->SG_Wsp, f->SG_Wsp12, f->SG_Z});
+       }},
+      {"a roundabout (ERON, \"Wprowadź\")",
+       [=](FormyBezEdycji& t) {
+         TfGenRondo* f = OknoRonda();
+         std::string pokazane;
+         QTimer::singleShot(0, [&pokazane, f] {
+           for (const QLineEdit* e : f->findChildren<QLineEdit*>()) pokazane += T(e) + ";";
+           for (const plat::StringGrid* g : {f->SG_Wsp, f->SG})
+             for (int32_t r = 0; r < g->RowCount(); ++r)
+               for (int32_t c = 0; c < g->ColCount(); ++c) pokazane += g->Cells(c, r) + ";";
+           f->Wprowadz->click();
+         });
+         wpisz(t)("ERON(" + std::to_string(ListaRond.Ilosc) + ")");
+         return pokazane;
+       }},
+      {"the XYRO profile editor (EDN, \"Wprowadź\")",
+       [=](FormyBezEdycji& t) {
+         TENiwNN* e = OknoNiwelety();
+         std::string pokazane;
+         QTimer::singleShot(0, [&pokazane, e] {
+           for (int32_t r = 0; r < e->SG_Niw->RowCount(); ++r)
+             for (int32_t c = 0; c < e->SG_Niw->ColCount(); ++c) pokazane += e->SG_Niw->Cells(c, r) + ";";
+           e->B_Wprowadz->click();
+           e->reject();
+         });
+         wpisz(t)("EDN(1)");
+         return pokazane;
+       }},
+      {"the design surface from the route (GT, \"Zamknij\")",
+       [=](FormyBezEdycji& t) {
+         TfPolZ* f = FormaPolZ();
+         std::string pokazane;
+         QTimer::singleShot(0, [&pokazane, f] {
+           for (const QLineEdit* e : f->findChildren<QLineEdit*>()) pokazane += T(e) + ";";
+           f->B_Zamknij->click();
+           if (f->isVisible()) f->close();
+         });
+         wpisz(t)("GT");
+         return pokazane;
+       }},
   };
 }
 
@@ -178,7 +290,7 @@ TEST_F(FormyBezEdycji, EveryFormStoredWithoutAnEditLeavesTheSavedModelUnchanged)
     SCOPED_TRACE(f.nazwa);
     Otworz(plik);
     const std::string przed = Zapisz("przed.mtp");
-    f.zapisz(*this);
+    EXPECT_NE(f.zapisz(*this), "");  // the form showed
     EXPECT_EQ(Zapisz("po.mtp"), przed);
   }
 }
