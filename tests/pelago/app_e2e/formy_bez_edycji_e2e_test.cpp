@@ -4,6 +4,7 @@
 // writes nothing of the model shown before.
 #include <QApplication>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTimer>
@@ -16,18 +17,28 @@
 #include <vector>
 
 #include "pelago/app/generatory_polaczenia.h"
+#include "pelago/app/pasy_polaczenia.h"
 #include "pelago/app/rondo_polaczenia.h"
+#include "pelago/app/rondow_polaczenia.h"
 #include "pelago/app/teren_projekt.h"
 #include "pelago/app/trasa_polaczenia.h"
+#include "pelago/app/warstwy_planu.h"
 #include "pelago/core/generatory_typy.h"
 #include "pelago/core/zmienne.h"
 #include "pelago/road/ui/niw_xyro_form.h"
 #include "pelago/road/ui/trasa_form.h"
+#include "pelago/screen/ui/opcje_rysunkowe.h"
+#include "pelago/surfaces/gen_pasy.h"
 #include "pelago/surfaces/rondo_kolowe.h"
+#include "pelago/surfaces/rondo_w.h"
+#include "pelago/surfaces/ui/baza_form.h"
+#include "pelago/surfaces/ui/gen_ron_w.h"
 #include "pelago/surfaces/ui/gen_rondo_form.h"
 #include "pelago/surfaces/ui/generatory_form.h"
 #include "pelago/surfaces/ui/kszta_form.h"
+#include "pelago/surfaces/ui/pas_form.h"
 #include "pelago/surfaces/ui/polz_form.h"
+#include "pelago/surfaces/ui/rzedne_form.h"
 #include "tests/pelago/app_e2e/program_e2e.h"
 
 namespace fs = std::filesystem;
@@ -59,6 +70,9 @@ class FormyBezEdycji : public testy::ProgramE2E {
  public:
   // A line typed into the command line (the forms' table below).
   std::string WpiszPolecenie(const std::string& s) { return Wpisz(s); }
+  // A menu item or tool button of the main window.
+  void Akcja(const std::string& nazwa) { form1_->Akcja(nazwa)->trigger(); }
+  const Formularze& Okna() const { return okna_; }
 
  protected:
   void SetUp() override {
@@ -157,6 +171,33 @@ class FormyBezEdycji : public testy::ProgramE2E {
     // a profile level and the slope width in the file's last decimal
     if (NiweletyXYRO.Ilosc > 0 && NiweletyXYRO[0].Punkty.size() > 1) NiweletyXYRO[0].Punkty[1].Y = 101.437 + d;
     wlGen.Krok6 = static_cast<float>(1.25 + d);
+    // the terrain line's elimination length in the file's third decimal, the form shows two
+    wlNMT.EliminacjaL = static_cast<float>(5.123 + d);
+    wlNMT.EliminacjaH = static_cast<float>(0.0375 + d / 100);
+    // a polygon roundabout made by its form, at survey coordinates with more decimals than shown
+    UstawDomyslneRondaW();
+    for (TZalomRondaW& z : RondoWEdytowane.Zalomy) {
+      z.PlanX += 7512600.123456 + d;
+      z.PlanY += 5812600.654321 - d;
+    }
+    TfGenRonW* w = FormaRondaW();
+    QTimer::singleShot(0, [w] { w->Wprowadz->click(); });
+    w->NoweRondo(true);
+    // a line band with its ends and widths beyond the form's decimals
+    TGenLinia b;
+    b.Nazwa = "L1";
+    b.Punkty[1] = punkt(7512400.123456, 5812400.654321, 100.25);
+    b.Punkty[2] = punkt(7512480.987654, 5812430.345678, 101.75);
+    b.Rzedne = {TRzednaWpis{-1, 100.25f, 100.25f}, {-1, 101.75f, 101.75f}};
+    b.Szerokosci = {3.123456f, 3.654321f, 2.5f, 2.5f, 0.0f};
+    b.Spadki = {0.0212345f, -0.0212345f, 0.02f, -0.02f};
+    b.PikP = 12.345678 + d;
+    GenLinie.Dodaj(GLin.ObliczNarozniki(b));
+    // the offset base to the file's eight decimals, a main level
+    const double px = DaneUstawieniaTrasy.PrzesX2, py = DaneUstawieniaTrasy.PrzesY2;
+    wlpro.BazaA = {7512010.12345678 + d - px, 5812020.87654321 - d - py};
+    wlpro.BazaB = {7512090.55555555 + d - px, 5812060.44444444 - d - py};
+    RzedneGlowne.Dodaj({"Poziom A", static_cast<float>(101.25 + d)});
     const fs::path p = folder_ / nazwa;
     Zapisz(nazwa);
     Otworz(p);
@@ -242,6 +283,34 @@ std::vector<Forma> Formy() {
          TfGCen* f = Generatory().GCen;
          return GeneratorWprowadz(f, {f->SG_Wsp0, f->SG_Wsp, f->SG_Wsp12, f->SG_Z});
        }},
+      {"a polygon roundabout (EROW, \"Wprowadź\")",
+       [=](FormyBezEdycji& t) {
+         TfGenRonW* f = FormaRondaW();
+         std::string pokazane;
+         QTimer::singleShot(0, [&pokazane, f] {
+           for (const QLineEdit* e : f->findChildren<QLineEdit*>()) pokazane += T(e) + ";";
+           for (const plat::StringGrid* g : {f->SG_Wsp, f->SG})
+             for (int32_t r = 0; r < g->RowCount(); ++r)
+               for (int32_t c = 0; c < g->ColCount(); ++c) pokazane += g->Cells(c, r) + ";";
+           f->Wprowadz->click();
+         });
+         wpisz(t)("EROW(" + std::to_string(RondaW.Ilosc) + ")");
+         return pokazane;
+       }},
+      {"a line band (\"Wprowadź\")",
+       [](FormyBezEdycji&) {
+         TfGLin* f = Pasowe().fGLin;
+         std::string pokazane;
+         QTimer::singleShot(0, [&pokazane, f] {
+           for (const plat::StringGrid* g : {f->SG_Wsp, f->SG_LSp, f->SG_Z})
+             for (int32_t r = 0; r < g->RowCount(); ++r)
+               for (int32_t c = 0; c < g->ColCount(); ++c) pokazane += g->Cells(c, r) + ";";
+           f->B_Wprowadz->click();
+         });
+         std::string k;
+         f->ZmianaDanych(GenLinie[0], 0, k);
+         return pokazane;
+       }},
       {"a roundabout (ERON, \"Wprowadź\")",
        [=](FormyBezEdycji& t) {
          TfGenRondo* f = OknoRonda();
@@ -267,6 +336,42 @@ std::vector<Forma> Formy() {
            e->reject();
          });
          wpisz(t)("EDN(1)");
+         return pokazane;
+       }},
+      {"the offset base (\"Baza\", \"Wprowadź\")",
+       [](FormyBezEdycji& t) {
+         TfBazaDomiarowa* b = t.Okna().fBazaDomiarowa;
+         std::string pokazane;
+         QTimer::singleShot(0, [&pokazane, b] {
+           for (int32_t r = 0; r < b->SG_Baza->RowCount(); ++r)
+             for (int32_t c = 0; c < b->SG_Baza->ColCount(); ++c) pokazane += b->SG_Baza->Cells(c, r) + ";";
+           b->B_Wprowadz->click();
+         });
+         t.Akcja("TB_Baza");
+         return pokazane;
+       }},
+      {"the main levels (\"Rz.gł.\", \"Wprowadź\")",
+       [](FormyBezEdycji& t) {
+         TfLRzed* r = t.Okna().fLRzed;
+         std::string pokazane;
+         QTimer::singleShot(0, [&pokazane, r] {
+           for (int32_t w = 0; w < r->SG_Lista->RowCount(); ++w)
+             for (int32_t c = 0; c < r->SG_Lista->ColCount(); ++c) pokazane += r->SG_Lista->Cells(c, w) + ";";
+           r->B_Wprowadz->click();
+         });
+         t.Akcja("TB_ListaRzednychProj");
+         return pokazane;
+       }},
+      {"the drawing options (\"Powrót\")",
+       [](FormyBezEdycji&) {
+         TOpcjeRysunkowe* o = FormaOpcji();
+         std::string pokazane;
+         QTimer::singleShot(0, [&pokazane, o] {
+           for (const QLineEdit* e : o->findChildren<QLineEdit*>()) pokazane += T(e) + ";";
+           for (const QLabel* l : {o->L_helim, o->L_lelim}) pokazane += l->text().toStdString() + ";";
+           o->Powrot->click();
+         });
+         o->exec();
          return pokazane;
        }},
       {"the design surface from the route (GT, \"Zamknij\")",
