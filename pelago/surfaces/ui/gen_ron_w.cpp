@@ -44,6 +44,13 @@ double Poziom(const std::string& t) {
   return Funkcje.TekstNaLiczbeS(t, 0.0f);
 }
 std::string PoziomNaTekst(double v) { return v > -999 ? T(v) : std::string(); }
+// A level cell read back: an empty one is none, one left as shown keeps the level shown.
+template <class V>
+V PoziomKomorki(const plat::TekstyPokazane& p, const plat::StringGrid* g, int32_t k, int32_t w, V pokazany) {
+  const std::string t = g->Cells(k, w);
+  if (txt::Trim(t).empty()) return static_cast<V>(Poziom(t));
+  return p.Wartosc(g, k, w, pokazany, [&] { return Poziom(t); });
+}
 
 QComboBox* Combo(std::initializer_list<const char*> pozycje, const char* tekst) {
   auto* c = new QComboBox;
@@ -286,7 +293,7 @@ TRondoW TfGenRonW::CzytajFormularz() const {
     r.Rp[u] = p.Wartosc(SG, 5, w, s.Rp[u], [&] { return F.TekstNaLiczbeMin(SG->Cells(5, w), 0.1f, 3.0f); });
     r.Szer[u] = p.Wartosc(SG, 6, w, s.Szer[u], [&] { return F.TekstNaLiczbeMin(SG->Cells(6, w), 0.5f, 6.0f); });
     auto poziom = [&](int32_t kol, float pokazany) {
-      return p.Wartosc(SG_RWW, kol, w, pokazany, [&] { return Poziom(SG_RWW->Cells(kol, w)); });
+      return PoziomKomorki(p, SG_RWW, kol, w, pokazany);
     };
     r.ZWlotu[u].Zl = poziom(1, s.ZWlotu[u].Zl);
     r.ZWlotu[u].Zos = poziom(2, s.ZWlotu[u].Zos);
@@ -301,8 +308,8 @@ TRondoW TfGenRonW::CzytajFormularz() const {
   for (int32_t i = 0; i < 15; ++i) {
     TRzednaObwoduW& o = r.Rzedne[static_cast<size_t>(i)];
     const TRzednaObwoduW& os = s.Rzedne[static_cast<size_t>(i)];
-    o.Pik = p.Wartosc(SG_Rze, 1, i + 1, os.Pik, [&] { return Poziom(SG_Rze->Cells(1, i + 1)); });
-    o.Rzedna = p.Wartosc(SG_Rze, 2, i + 1, os.Rzedna, [&] { return Poziom(SG_Rze->Cells(2, i + 1)); });
+    o.Pik = PoziomKomorki(p, SG_Rze, 1, i + 1, os.Pik);
+    o.Rzedna = PoziomKomorki(p, SG_Rze, 2, i + 1, os.Rzedna);
   }
   return r;
 }

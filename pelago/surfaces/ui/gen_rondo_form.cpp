@@ -42,6 +42,13 @@ bool Pusta(const std::string& s) { return Funkcje.UsunSpacje(s).empty(); }
 // A level cell: empty -99999, else the number (default 0).
 double Rzedna(const std::string& s) { return Pusta(s) ? -99999.0 : Funkcje.TekstNaLiczbe(s, 0.0); }
 std::string TekstRzednej(double v) { return v > -999.0 ? Funkcje.LiczbaNaTekst(v) : std::string(); }
+// A level cell read back: an empty one is none, one left as shown keeps the level shown.
+template <class V>
+V RzednaKomorki(const plat::TekstyPokazane& p, const plat::StringGrid* g, int32_t k, int32_t w, V pokazana) {
+  const std::string t = g->Cells(k, w);
+  if (Pusta(t)) return static_cast<V>(Rzedna(t));
+  return p.Wartosc(g, k, w, pokazana, [&] { return Rzedna(t); });
+}
 
 plat::StringGrid* Siatka(int32_t kolumny, int32_t wiersze, std::initializer_list<int32_t> szer) {
   auto* g = new plat::StringGrid;
@@ -264,9 +271,7 @@ void TfGenRondo::CzytajFormularz(TRondo& r) const {
     r.Rl[j] = p.Wartosc(SG, 4, w, s.Rl[j], [&] { return Funkcje.TekstNaLiczbeMin(SG->Cells(4, w), 0.1f, 3.0f); });
     r.Rp[j] = p.Wartosc(SG, 5, w, s.Rp[j], [&] { return Funkcje.TekstNaLiczbeMin(SG->Cells(5, w), 0.1f, 3.0f); });
     r.Szer[j] = p.Wartosc(SG, 6, w, s.Szer[j], [&] { return Funkcje.TekstNaLiczbeMin(SG->Cells(6, w), 0.5f, 6.0f); });
-    auto rzedna = [&](int32_t k, float pokazana) {
-      return p.Wartosc(SG_RWW, k, w, pokazana, [&] { return Rzedna(SG_RWW->Cells(k, w)); });
-    };
+    auto rzedna = [&](int32_t k, float pokazana) { return RzednaKomorki(p, SG_RWW, k, w, pokazana); };
     r.ZWlotu[j] = {rzedna(3, s.ZWlotu[j].ZP), rzedna(2, s.ZWlotu[j].Zos), rzedna(1, s.ZWlotu[j].ZL)};
   }
   r.nWzdluz = 3;
@@ -277,8 +282,7 @@ void TfGenRondo::CzytajFormularz(TRondo& r) const {
   r.Opaska = CB_rOpaska1->isChecked() ? 1 : 0;
   for (int32_t w = 1; w <= 15; ++w) {
     const TRzednaObwodu& o = s.Rzedne[U(w - 1)];
-    r.Rzedne[U(w - 1)] = {p.Wartosc(SG_Rze, 2, w, o.Z, [&] { return Rzedna(SG_Rze->Cells(2, w)); }),
-                          p.Wartosc(SG_Rze, 1, w, o.Kat, [&] { return Rzedna(SG_Rze->Cells(1, w)); })};
+    r.Rzedne[U(w - 1)] = {RzednaKomorki(p, SG_Rze, 2, w, o.Z), RzednaKomorki(p, SG_Rze, 1, w, o.Kat)};
   }
 }
 

@@ -239,7 +239,7 @@ void TfKszta::CzytajFormularz() {
     // a new function is one of the design surface; a stored one keeps its kind, which no control
     // shows, and its height unless its radius or slope was typed
     f.Rodzaj = Nr() == -1 ? 'P' : s.Rodzaj;
-    f.h = f.r == s.r && f.sp == s.sp ? s.h : f.r * f.sp;
+    f.h = Nr() != -1 && f.r == s.r && f.sp == s.sp ? s.h : f.r * f.sp;
     x = f.X;
     y = f.Y;
     pokazanyX = s.X;
@@ -307,7 +307,9 @@ void TfKszta::WypelnijFormularzCentralna() {
 }
 
 void TfKszta::ZapamietajPokazane() {
+  // a new function is read from its texts whole (its type at least 1)
   pokazane_.Wyczysc();
+  if (Nr() == -1) return;
   pokazane_.Zapamietaj(SG_Lin);
   pokazane_.Zapamietaj(SG_Wsp);
 }

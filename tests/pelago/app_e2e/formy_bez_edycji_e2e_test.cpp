@@ -97,7 +97,7 @@ class FormyBezEdycji : public testy::ProgramE2E {
   void Otworz(const fs::path& p) {
     port_.AnswerFile(p.string());
     form1_->Akcja("M_Open")->trigger();
-    ASSERT_EQ(port_.Pending(), 0u) << p;
+    ASSERT_EQ(port_.Pending(), 0u) << p << " " << (port_.Asked().empty() ? "" : port_.Asked().back().text);
   }
   // The example model with the values `m` and, in every other store of the forms here, values
   // more precise than the forms show, saved under `nazwa` and opened from that file.
@@ -166,6 +166,9 @@ class FormyBezEdycji : public testy::ProgramE2E {
     r.Sp = 0.0234567f;
     r.dp = 1.234567f;
     r.L[1] = 7.654321f;
+    // no levels, as the form gives an empty level cell
+    for (TRzedneWlotu& z : r.ZWlotu) z = {-99999.0f, -99999.0f, -99999.0f};
+    for (TRzednaObwodu& z : r.Rzedne) z = {-99999.0, -99999.0};
     GenRondo.ObliczRondo(r, r);
     ListaRond.Dodaj(r);
     // a profile level and the slope width in the file's last decimal
