@@ -5,12 +5,14 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QLabel>
+#include <QListWidget>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTimer>
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -18,6 +20,7 @@
 
 #include "pelago/app/generatory_polaczenia.h"
 #include "pelago/app/pasy_polaczenia.h"
+#include "pelago/app/przekroje_polaczenia.h"
 #include "pelago/app/rondo_polaczenia.h"
 #include "pelago/app/rondow_polaczenia.h"
 #include "pelago/app/teren_projekt.h"
@@ -26,6 +29,7 @@
 #include "pelago/core/generatory_typy.h"
 #include "pelago/core/zmienne.h"
 #include "pelago/road/ui/niw_xyro_form.h"
+#include "pelago/road/ui/polowki_form.h"
 #include "pelago/road/ui/trasa_form.h"
 #include "pelago/screen/ui/opcje_rysunkowe.h"
 #include "pelago/surfaces/gen_pasy.h"
@@ -196,6 +200,13 @@ class FormyBezEdycji : public testy::ProgramE2E {
     b.Spadki = {0.0212345f, -0.0212345f, 0.02f, -0.02f};
     b.PikP = 12.345678 + d;
     GenLinie.Dodaj(GLin.ObliczNarozniki(b));
+    // the halves' first distances moved (in the file's two decimals)
+    for (DefinicjaPolowki& h : Polowki)
+      for (SegmentPolowki& w : h.Wiersze)
+        if (w.OdlKon.Rodzaj == ' ' && w.OdlKon.Wartosc > 0.0f) {
+          w.OdlKon.Wartosc += static_cast<float>(std::round(d * 100) / 100);
+          break;
+        }
     // the offset base to the file's eight decimals, a main level
     const double px = DaneUstawieniaTrasy.PrzesX2, py = DaneUstawieniaTrasy.PrzesY2;
     wlpro.BazaA = {7512010.12345678 + d - px, 5812020.87654321 - d - py};
@@ -375,6 +386,24 @@ std::vector<Forma> Formy() {
            o->Powrot->click();
          });
          o->exec();
+         return pokazane;
+       }},
+      {"a half-section (POL, a click on it, \"Wprowadź\", \"Zamknij\")",
+       [=](FormyBezEdycji& t) {
+         TfPol2* p = Przekrojowe().fPol2;
+         std::string pokazane;
+         QTimer::singleShot(0, [&pokazane, p] {
+           QListWidgetItem* it = p->L_Polowki->item(0);
+           if (!it) return p->reject();
+           p->L_Polowki->setCurrentItem(it);
+           emit p->L_Polowki->itemClicked(it);
+           for (int32_t r = 0; r < p->SG_Pol->RowCount(); ++r)
+             for (int32_t c = 0; c < p->SG_Pol->ColCount(); ++c) pokazane += p->SG_Pol->Cells(c, r) + ";";
+           p->Wprowadz->click();
+           p->B_Zamknij->click();
+           if (p->isVisible()) p->reject();
+         });
+         wpisz(t)("POL");
          return pokazane;
        }},
       {"the design surface from the route (GT, \"Zamknij\")",
