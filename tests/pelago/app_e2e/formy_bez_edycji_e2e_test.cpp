@@ -3,6 +3,7 @@
 // date apart). After another model is opened a form shows that model's values, and a store in it
 // writes nothing of the model shown before.
 #include <QApplication>
+#include <QAbstractButton>
 #include <QComboBox>
 #include <QLabel>
 #include <QListWidget>
@@ -219,205 +220,115 @@ class FormyBezEdycji : public testy::ProgramE2E {
   }
 };
 
-// A form opened as the user opens it and stored with no edit by its own button; it answers the
-// texts it showed.
+// What a form shows: the texts of its fields, boxes, labels and grid cells and its switches.
+std::string Teksty(const QWidget* f) {
+  std::string t;
+  for (const QLineEdit* e : f->findChildren<QLineEdit*>()) t += T(e) + ";";
+  for (const QLabel* l : f->findChildren<QLabel*>()) t += l->text().toStdString() + ";";
+  for (const QAbstractButton* b : f->findChildren<QAbstractButton*>())
+    if (b->isCheckable()) t += b->isChecked() ? "1" : "0";
+  for (const plat::StringGrid* g : f->findChildren<plat::StringGrid*>())
+    for (int32_t r = 0; r < g->RowCount(); ++r)
+      for (int32_t c = 0; c < g->ColCount(); ++c) t += g->Cells(c, r) + ";";
+  return t;
+}
+
+// A form opened as the user opens it (`otworz`, which returns when the form is closed), shown
+// on one of its records (`wybierz`, where the form asks for a pick), and stored with no edit by
+// its own button (`zapisz`).
 struct Forma {
   const char* nazwa;
-  std::function<std::string(FormyBezEdycji&)> zapisz;
+  std::function<QWidget*(FormyBezEdycji&)> okno;
+  std::function<void(FormyBezEdycji&)> otworz;
+  std::function<void(QWidget*)> zapisz;
+  std::function<void(QWidget*)> wybierz = [](QWidget*) {};
+
+  // The texts the form showed.
+  std::string Zapisz(FormyBezEdycji& t) const {
+    QWidget* f = okno(t);
+    std::string pokazane;
+    QTimer::singleShot(0, [&] {
+      wybierz(f);
+      pokazane = Teksty(f);
+      zapisz(f);
+      if (f->isVisible()) f->close();
+    });
+    otworz(t);
+    return pokazane;
+  }
 };
 
-// The route table: its command, then "Zamknij".
-std::string TrasaZamknij(std::function<std::string(const std::string&)> wpisz) {
-  TfTrasa* t = OknoTrasy();
-  std::string pokazane;
-  QTimer::singleShot(0, [&pokazane, t] {
-    for (const QLineEdit* e : {t->E_PikPocz, t->E_SpDomysl, t->E_PoL_Dsl, t->E_PoP_Dsl, t->Param_i})
-      pokazane += T(e) + ";";
-    for (const QComboBox* c : {t->CB_aL, t->CB_aP, t->CB_SpL, t->CB_SpP, t->VP_predkosc, t->param_k,
-                               t->delta_p, t->param_b, t->Odsun_Hmin, t->Odsun_Hmax})
-      pokazane += T(c) + ";";
-    for (int i = 0; i < 8; ++i) pokazane += t->CB_W[i]->isChecked() ? "1" : "0";
-    t->B_Zamknij->click();
-  });
-  wpisz("TRA");
-  return pokazane;
-}
-
-// The shape-function form on the function typed, then "Zmień".
-std::string KsztaltZmien(std::function<std::string(const std::string&)> wpisz, const std::string& slowo) {
-  TfKszta* k = Generatory().Kszta;
-  std::string pokazane;
-  QTimer::singleShot(0, [&pokazane, k] {
-    for (const plat::StringGrid* g : {k->SG_Lin, k->SG_Wsp})
-      for (int32_t r = 0; r < g->RowCount(); ++r)
-        for (int32_t c = 0; c < g->ColCount(); ++c) pokazane += g->Cells(c, r) + ";";
-    k->B_Zmien->click();
-  });
-  wpisz(slowo);
-  return pokazane;
-}
-
-// A generator's form on its first one (the plan's edit interface opens it so), then "Wprowadź".
 template <class TForma>
-std::string GeneratorWprowadz(TForma* f, const std::vector<const plat::StringGrid*>& siatki) {
-  std::string pokazane;
-  QTimer::singleShot(0, [&pokazane, f, siatki] {
-    for (const plat::StringGrid* g : siatki)
-      for (int32_t r = 0; r < g->RowCount(); ++r)
-        for (int32_t c = 0; c < g->ColCount(); ++c) pokazane += g->Cells(c, r) + ";";
-    for (const QLineEdit* e : f->template findChildren<QLineEdit*>()) pokazane += T(e) + ";";
-    f->B_Wprowadz->click();
-  });
-  std::string k;
-  f->ZmianaDanych(0, k);
-  return pokazane;
+std::function<void(QWidget*)> Kliknij(QPushButton* TForma::*przycisk) {
+  return [przycisk](QWidget* f) { (static_cast<TForma*>(f)->*przycisk)->click(); };
+}
+
+std::function<void(FormyBezEdycji&)> Wpisz(std::function<std::string()> slowo) {
+  return [slowo](FormyBezEdycji& t) { t.WpiszPolecenie(slowo()); };
 }
 
 std::vector<Forma> Formy() {
-  auto wpisz = [](FormyBezEdycji& t) {
-    return [&t](const std::string& s) { return t.WpiszPolecenie(s); };
+  auto numer = [](const char* slowo, const auto& lista) {
+    return [slowo, &lista] { return std::string(slowo) + "(" + std::to_string(lista.Ilosc) + ")"; };
   };
+  auto stale = [](const char* slowo) { return [slowo] { return std::string(slowo); }; };
   return {
-      {"the route table (TRA, \"Zamknij\")", [=](FormyBezEdycji& t) { return TrasaZamknij(wpisz(t)); }},
+      {"the route table (TRA, \"Zamknij\")", [](FormyBezEdycji&) -> QWidget* { return OknoTrasy(); },
+       Wpisz(stale("TRA")), Kliknij(&TfTrasa::B_Zamknij)},
       {"a central shape function (EFC, \"Zmień\")",
-       [=](FormyBezEdycji& t) {
-         return KsztaltZmien(wpisz(t), "EFC(" + std::to_string(FunkcjeCentralne.Ilosc) + ")");
-       }},
+       [](FormyBezEdycji&) -> QWidget* { return Generatory().Kszta; }, Wpisz(numer("EFC", FunkcjeCentralne)),
+       Kliknij(&TfKszta::B_Zmien)},
       {"a linear shape function (EFL, \"Zmień\")",
-       [=](FormyBezEdycji& t) {
-         return KsztaltZmien(wpisz(t), "EFL(" + std::to_string(FunkcjeLiniowe.Ilosc) + ")");
-       }},
-      {"a grid generator (\"Wprowadź\")",
+       [](FormyBezEdycji&) -> QWidget* { return Generatory().Kszta; }, Wpisz(numer("EFL", FunkcjeLiniowe)),
+       Kliknij(&TfKszta::B_Zmien)},
+      // the generators and bands are opened by the plan's edit interface on the picked one
+      {"a grid generator (\"Wprowadź\")", [](FormyBezEdycji&) -> QWidget* { return Generatory().GSia; },
        [](FormyBezEdycji&) {
-         TfGSia* f = Generatory().GSia;
-         return GeneratorWprowadz(f, {f->SG_WspG});
-       }},
-      {"a centre node generator (\"Wprowadź\")",
-       [](FormyBezEdycji&) {
-         TfGCen* f = Generatory().GCen;
-         return GeneratorWprowadz(f, {f->SG_Wsp0, f->SG_Wsp, f->SG_Wsp12, f->SG_Z});
-       }},
-      {"a polygon roundabout (EROW, \"Wprowadź\")",
-       [=](FormyBezEdycji& t) {
-         TfGenRonW* f = FormaRondaW();
-         std::string pokazane;
-         QTimer::singleShot(0, [&pokazane, f] {
-           for (const QLineEdit* e : f->findChildren<QLineEdit*>()) pokazane += T(e) + ";";
-           for (const plat::StringGrid* g : {f->SG_Wsp, f->SG})
-             for (int32_t r = 0; r < g->RowCount(); ++r)
-               for (int32_t c = 0; c < g->ColCount(); ++c) pokazane += g->Cells(c, r) + ";";
-           f->Wprowadz->click();
-         });
-         wpisz(t)("EROW(" + std::to_string(RondaW.Ilosc) + ")");
-         return pokazane;
-       }},
-      {"a line band (\"Wprowadź\")",
-       [](FormyBezEdycji&) {
-         TfGLin* f = Pasowe().fGLin;
-         std::string pokazane;
-         QTimer::singleShot(0, [&pokazane, f] {
-           for (const plat::StringGrid* g : {f->SG_Wsp, f->SG_LSp, f->SG_Z})
-             for (int32_t r = 0; r < g->RowCount(); ++r)
-               for (int32_t c = 0; c < g->ColCount(); ++c) pokazane += g->Cells(c, r) + ";";
-           f->B_Wprowadz->click();
-         });
          std::string k;
-         f->ZmianaDanych(GenLinie[0], 0, k);
-         return pokazane;
-       }},
-      {"a roundabout (ERON, \"Wprowadź\")",
-       [=](FormyBezEdycji& t) {
-         TfGenRondo* f = OknoRonda();
-         std::string pokazane;
-         QTimer::singleShot(0, [&pokazane, f] {
-           for (const QLineEdit* e : f->findChildren<QLineEdit*>()) pokazane += T(e) + ";";
-           for (const plat::StringGrid* g : {f->SG_Wsp, f->SG})
-             for (int32_t r = 0; r < g->RowCount(); ++r)
-               for (int32_t c = 0; c < g->ColCount(); ++c) pokazane += g->Cells(c, r) + ";";
-           f->Wprowadz->click();
-         });
-         wpisz(t)("ERON(" + std::to_string(ListaRond.Ilosc) + ")");
-         return pokazane;
-       }},
-      {"the XYRO profile editor (EDN, \"Wprowadź\")",
-       [=](FormyBezEdycji& t) {
-         TENiwNN* e = OknoNiwelety();
-         std::string pokazane;
-         QTimer::singleShot(0, [&pokazane, e] {
-           for (int32_t r = 0; r < e->SG_Niw->RowCount(); ++r)
-             for (int32_t c = 0; c < e->SG_Niw->ColCount(); ++c) pokazane += e->SG_Niw->Cells(c, r) + ";";
-           e->B_Wprowadz->click();
-           e->reject();
-         });
-         wpisz(t)("EDN(1)");
-         return pokazane;
-       }},
-      {"the offset base (\"Baza\", \"Wprowadź\")",
-       [](FormyBezEdycji& t) {
-         TfBazaDomiarowa* b = t.Okna().fBazaDomiarowa;
-         std::string pokazane;
-         QTimer::singleShot(0, [&pokazane, b] {
-           for (int32_t r = 0; r < b->SG_Baza->RowCount(); ++r)
-             for (int32_t c = 0; c < b->SG_Baza->ColCount(); ++c) pokazane += b->SG_Baza->Cells(c, r) + ";";
-           b->B_Wprowadz->click();
-         });
-         t.Akcja("TB_Baza");
-         return pokazane;
-       }},
-      {"the main levels (\"Rz.gł.\", \"Wprowadź\")",
-       [](FormyBezEdycji& t) {
-         TfLRzed* r = t.Okna().fLRzed;
-         std::string pokazane;
-         QTimer::singleShot(0, [&pokazane, r] {
-           for (int32_t w = 0; w < r->SG_Lista->RowCount(); ++w)
-             for (int32_t c = 0; c < r->SG_Lista->ColCount(); ++c) pokazane += r->SG_Lista->Cells(c, w) + ";";
-           r->B_Wprowadz->click();
-         });
-         t.Akcja("TB_ListaRzednychProj");
-         return pokazane;
-       }},
-      {"the drawing options (\"Powrót\")",
+         Generatory().GSia->ZmianaDanych(0, k);
+       },
+       Kliknij(&TfGSia::B_Wprowadz)},
+      {"a centre node generator (\"Wprowadź\")", [](FormyBezEdycji&) -> QWidget* { return Generatory().GCen; },
        [](FormyBezEdycji&) {
-         TOpcjeRysunkowe* o = FormaOpcji();
-         std::string pokazane;
-         QTimer::singleShot(0, [&pokazane, o] {
-           for (const QLineEdit* e : o->findChildren<QLineEdit*>()) pokazane += T(e) + ";";
-           for (const QLabel* l : {o->L_helim, o->L_lelim}) pokazane += l->text().toStdString() + ";";
-           o->Powrot->click();
-         });
-         o->exec();
-         return pokazane;
-       }},
+         std::string k;
+         Generatory().GCen->ZmianaDanych(0, k);
+       },
+       Kliknij(&TfGCen::B_Wprowadz)},
+      {"a line band (\"Wprowadź\")", [](FormyBezEdycji&) -> QWidget* { return Pasowe().fGLin; },
+       [](FormyBezEdycji&) {
+         std::string k;
+         Pasowe().fGLin->ZmianaDanych(GenLinie[0], 0, k);
+       },
+       Kliknij(&TfGLin::B_Wprowadz)},
+      {"a polygon roundabout (EROW, \"Wprowadź\")", [](FormyBezEdycji&) -> QWidget* { return FormaRondaW(); },
+       Wpisz(numer("EROW", RondaW)), Kliknij(&TfGenRonW::Wprowadz)},
+      {"a roundabout (ERON, \"Wprowadź\")", [](FormyBezEdycji&) -> QWidget* { return OknoRonda(); },
+       Wpisz(numer("ERON", ListaRond)), Kliknij(&TfGenRondo::Wprowadz)},
+      {"the XYRO profile editor (EDN, \"Wprowadź\")", [](FormyBezEdycji&) -> QWidget* { return OknoNiwelety(); },
+       Wpisz(stale("EDN(1)")), Kliknij(&TENiwNN::B_Wprowadz)},
+      {"the offset base (\"Baza\", \"Wprowadź\")",
+       [](FormyBezEdycji& t) -> QWidget* { return t.Okna().fBazaDomiarowa; },
+       [](FormyBezEdycji& t) { t.Akcja("TB_Baza"); }, Kliknij(&TfBazaDomiarowa::B_Wprowadz)},
+      {"the main levels (\"Rz.gł.\", \"Wprowadź\")", [](FormyBezEdycji& t) -> QWidget* { return t.Okna().fLRzed; },
+       [](FormyBezEdycji& t) { t.Akcja("TB_ListaRzednychProj"); }, Kliknij(&TfLRzed::B_Wprowadz)},
+      {"the drawing options (\"Powrót\")", [](FormyBezEdycji&) -> QWidget* { return FormaOpcji(); },
+       [](FormyBezEdycji&) { FormaOpcji()->exec(); }, Kliknij(&TOpcjeRysunkowe::Powrot)},
       {"a half-section (POL, a click on it, \"Wprowadź\", \"Zamknij\")",
-       [=](FormyBezEdycji& t) {
-         TfPol2* p = Przekrojowe().fPol2;
-         std::string pokazane;
-         QTimer::singleShot(0, [&pokazane, p] {
-           QListWidgetItem* it = p->L_Polowki->item(0);
-           if (!it) return p->reject();
+       [](FormyBezEdycji&) -> QWidget* { return Przekrojowe().fPol2; }, Wpisz(stale("POL")),
+       [](QWidget* f) {
+         auto* p = static_cast<TfPol2*>(f);
+         p->Wprowadz->click();
+         p->B_Zamknij->click();
+       },
+       [](QWidget* f) {
+         auto* p = static_cast<TfPol2*>(f);
+         if (QListWidgetItem* it = p->L_Polowki->item(0)) {
            p->L_Polowki->setCurrentItem(it);
            emit p->L_Polowki->itemClicked(it);
-           for (int32_t r = 0; r < p->SG_Pol->RowCount(); ++r)
-             for (int32_t c = 0; c < p->SG_Pol->ColCount(); ++c) pokazane += p->SG_Pol->Cells(c, r) + ";";
-           p->Wprowadz->click();
-           p->B_Zamknij->click();
-           if (p->isVisible()) p->reject();
-         });
-         wpisz(t)("POL");
-         return pokazane;
+         }
        }},
-      {"the design surface from the route (GT, \"Zamknij\")",
-       [=](FormyBezEdycji& t) {
-         TfPolZ* f = FormaPolZ();
-         std::string pokazane;
-         QTimer::singleShot(0, [&pokazane, f] {
-           for (const QLineEdit* e : f->findChildren<QLineEdit*>()) pokazane += T(e) + ";";
-           f->B_Zamknij->click();
-           if (f->isVisible()) f->close();
-         });
-         wpisz(t)("GT");
-         return pokazane;
-       }},
+      {"the design surface from the route (GT, \"Zamknij\")", [](FormyBezEdycji&) -> QWidget* { return FormaPolZ(); },
+       Wpisz(stale("GT")), Kliknij(&TfPolZ::B_Zamknij)},
   };
 }
 
@@ -427,7 +338,7 @@ TEST_F(FormyBezEdycji, EveryFormStoredWithoutAnEditLeavesTheSavedModelUnchanged)
     SCOPED_TRACE(f.nazwa);
     Otworz(plik);
     const std::string przed = Zapisz("przed.mtp");
-    EXPECT_NE(f.zapisz(*this), "");  // the form showed
+    EXPECT_NE(f.Zapisz(*this), "");  // the form showed
     EXPECT_EQ(Zapisz("po.mtp"), przed);
   }
 }
@@ -441,11 +352,11 @@ TEST_F(FormyBezEdycji, AfterAnotherModelIsOpenedEveryFormShowsItAndStoresNothing
     SCOPED_TRACE(f.nazwa);
     Otworz(b);
     const std::string plikB = Zapisz("b_przed.mtp");
-    const std::string pokazaneB = f.zapisz(*this);
+    const std::string pokazaneB = f.Zapisz(*this);
     Otworz(a);
-    EXPECT_NE(f.zapisz(*this), pokazaneB);
+    EXPECT_NE(f.Zapisz(*this), pokazaneB);
     Otworz(b);
-    EXPECT_EQ(f.zapisz(*this), pokazaneB);
+    EXPECT_EQ(f.Zapisz(*this), pokazaneB);
     EXPECT_EQ(Zapisz("b_po.mtp"), plikB);
   }
 }
