@@ -1,6 +1,7 @@
 #include "common/route/trasa_tabela_baza.h"
 
 #include <cmath>
+#include <tuple>
 #include <utility>
 
 #include "common/platform/dialogs.h"
@@ -17,6 +18,14 @@ constexpr int32_t kOstatni = kWierszeTrasy - 1;  // 200
 double Wartosc(const std::string& s, double domyslna) { return txt::StrToFloatDef(s, domyslna); }
 
 std::string Opcjonalna(float v) { return v >= 0 ? txt::FormatFloat("##0.0#", v) : std::string(); }
+
+// A box's number: the number it was shown with while it holds the text shown, else its text
+// read (the default where it is no number).
+float LiczbaPola(const std::string& tekst, bool pokazany, const std::string& tekstPokazany,
+                 float pokazana, float domyslna) {
+  if (pokazany && tekst == tekstPokazany) return pokazana;
+  return txt::TekstNaLiczbeS(tekst, domyslna);
+}
 
 // The vertex number a marker names ("*" removed); -1 for none.
 int32_t NumerZalomu(const std::string& znacznik) {
@@ -214,18 +223,27 @@ void TTabelaTrasyBaza::PokazUstawienia(const TUstawieniaTrasyLiczby& u) {
   Pola.CB_W5 = u.W5;
   Pola.CB_W6 = u.W6;
   Pola.CB_W8 = u.W8;
+  ustawieniaPokazane_ = u;
+  saUstawienia_ = true;
+  std::tie(pokazane_.E_PikPocz, pokazane_.CB_aL, pokazane_.CB_aP, pokazane_.CB_SpL,
+           pokazane_.CB_SpP, pokazane_.E_SpDomysl, pokazane_.E_PoL_Dsl, pokazane_.E_PoP_Dsl) =
+      std::tie(Pola.E_PikPocz, Pola.CB_aL, Pola.CB_aP, Pola.CB_SpL, Pola.CB_SpP, Pola.E_SpDomysl,
+               Pola.E_PoL_Dsl, Pola.E_PoP_Dsl);
 }
 
 TUstawieniaTrasyLiczby TTabelaTrasyBaza::CzytajPolaUstawien() const {
+  const TUstawieniaTrasyLiczby& s = ustawieniaPokazane_;
+  const TPolaUstawienTrasy& t = pokazane_;
+  const bool b = saUstawienia_;
   TUstawieniaTrasyLiczby u;
-  u.PikPocz = txt::TekstNaLiczbeS(Pola.E_PikPocz, 0.0f);
-  u.aL = txt::TekstNaLiczbeS(Pola.CB_aL, 3.0f);
-  u.aP = txt::TekstNaLiczbeS(Pola.CB_aP, 3.0f);
-  u.SpL = txt::TekstNaLiczbeS(Pola.CB_SpL, 2.0f);
-  u.SpP = txt::TekstNaLiczbeS(Pola.CB_SpP, -2.0f);
-  u.Sp = txt::TekstNaLiczbeS(Pola.E_SpDomysl, 4.0f);
-  u.PoL = txt::TekstNaLiczbeS(Pola.E_PoL_Dsl, 0.0f);
-  u.PoP = txt::TekstNaLiczbeS(Pola.E_PoP_Dsl, 0.0f);
+  u.PikPocz = LiczbaPola(Pola.E_PikPocz, b, t.E_PikPocz, s.PikPocz, 0.0f);
+  u.aL = LiczbaPola(Pola.CB_aL, b, t.CB_aL, s.aL, 3.0f);
+  u.aP = LiczbaPola(Pola.CB_aP, b, t.CB_aP, s.aP, 3.0f);
+  u.SpL = LiczbaPola(Pola.CB_SpL, b, t.CB_SpL, s.SpL, 2.0f);
+  u.SpP = LiczbaPola(Pola.CB_SpP, b, t.CB_SpP, s.SpP, -2.0f);
+  u.Sp = LiczbaPola(Pola.E_SpDomysl, b, t.E_SpDomysl, s.Sp, 4.0f);
+  u.PoL = LiczbaPola(Pola.E_PoL_Dsl, b, t.E_PoL_Dsl, s.PoL, 0.0f);
+  u.PoP = LiczbaPola(Pola.E_PoP_Dsl, b, t.E_PoP_Dsl, s.PoP, 0.0f);
   u.W3 = Pola.CB_W3;
   u.W4 = Pola.CB_W4;
   u.W5 = Pola.CB_W5;
@@ -234,16 +252,35 @@ TUstawieniaTrasyLiczby TTabelaTrasyBaza::CzytajPolaUstawien() const {
   return u;
 }
 
+void TTabelaTrasyBaza::PokazParametry(const TParametryTrasyLiczby& p) {
+  Pola.VP_predkosc = txt::FormatFloat("0.###", p.V);
+  Pola.param_k = txt::FormatFloat("0.0##", p.k);
+  Pola.delta_p = txt::FormatFloat("0.000###", p.p);
+  Pola.param_b = txt::FormatFloat("0.00##", p.b);
+  Pola.Param_i = txt::FormatFloat("0.00##", p.i);
+  Pola.Odsun_Hmin = txt::FormatFloat("0.0##", p.Hmin);
+  Pola.Odsun_Hmax = txt::FormatFloat("0.0##", p.Hmax);
+  parametryPokazane_ = p;
+  saParametry_ = true;
+  std::tie(pokazane_.VP_predkosc, pokazane_.param_k, pokazane_.delta_p, pokazane_.param_b,
+           pokazane_.Param_i, pokazane_.Odsun_Hmin, pokazane_.Odsun_Hmax) =
+      std::tie(Pola.VP_predkosc, Pola.param_k, Pola.delta_p, Pola.param_b, Pola.Param_i,
+               Pola.Odsun_Hmin, Pola.Odsun_Hmax);
+}
+
 TParametryTrasyLiczby TTabelaTrasyBaza::CzytajPolaParametrow(
     const TParametryTrasyLiczby& d) const {
+  const TParametryTrasyLiczby& s = parametryPokazane_;
+  const TPolaUstawienTrasy& t = pokazane_;
+  const bool b = saParametry_;
   TParametryTrasyLiczby p;
-  p.V = txt::TekstNaLiczbeS(Pola.VP_predkosc, d.V);
-  p.k = txt::TekstNaLiczbeS(Pola.param_k, d.k);
-  p.p = txt::TekstNaLiczbeS(Pola.delta_p, d.p);
-  p.b = txt::TekstNaLiczbeS(Pola.param_b, d.b);
-  p.i = txt::TekstNaLiczbeS(Pola.Param_i, d.i);
-  p.Hmin = txt::TekstNaLiczbeS(Pola.Odsun_Hmin, d.Hmin);
-  p.Hmax = txt::TekstNaLiczbeS(Pola.Odsun_Hmax, d.Hmax);
+  p.V = LiczbaPola(Pola.VP_predkosc, b, t.VP_predkosc, s.V, d.V);
+  p.k = LiczbaPola(Pola.param_k, b, t.param_k, s.k, d.k);
+  p.p = LiczbaPola(Pola.delta_p, b, t.delta_p, s.p, d.p);
+  p.b = LiczbaPola(Pola.param_b, b, t.param_b, s.b, d.b);
+  p.i = LiczbaPola(Pola.Param_i, b, t.Param_i, s.i, d.i);
+  p.Hmin = LiczbaPola(Pola.Odsun_Hmin, b, t.Odsun_Hmin, s.Hmin, d.Hmin);
+  p.Hmax = LiczbaPola(Pola.Odsun_Hmax, b, t.Odsun_Hmax, s.Hmax, d.Hmax);
   return p;
 }
 

@@ -303,15 +303,26 @@ class TTabelaTrasyBaza {
   TWierszTrasy CzytajWiersz(int32_t r) const;
 
   // The settings texts from numbers, and numbers from the texts (defaults where a text is no
-  // number).
+  // number). A box still holding the text it was shown with gives back the number shown exactly:
+  // its text rounds it, and a store without an edit changes nothing.
   void PokazUstawienia(const TUstawieniaTrasyLiczby& u);
   TUstawieniaTrasyLiczby CzytajPolaUstawien() const;
+  // The design parameters' texts from numbers (the defaults read the same as the program's
+  // initial texts), and numbers from the texts as the settings.
+  void PokazParametry(const TParametryTrasyLiczby& p);
   TParametryTrasyLiczby CzytajPolaParametrow(const TParametryTrasyLiczby& domyslne) const;
 
   void Komunikat(const std::string& tekst) const;
   bool Pytanie(const std::string& tekst) const;
 
   TCechyTabeliTrasy cechy_;
+
+ private:
+  // What the boxes were last filled with: the texts and the numbers they show.
+  TPolaUstawienTrasy pokazane_;
+  TUstawieniaTrasyLiczby ustawieniaPokazane_;
+  TParametryTrasyLiczby parametryPokazane_;
+  bool saUstawienia_ = false, saParametry_ = false;
 };
 
 }  // namespace trasa

@@ -238,6 +238,12 @@ void TZmienneProg::DomyslneUstawieniaRysunku() const {
   t.SpadL = 2.0f;
   t.SpadP = -2.0f;
   t.Spad = 4.0f;
+  // the start chainage, the default widenings and the criterion switches too: a new model (and
+  // the route form, which shows them) never holds the previous model's
+  t.PikPocz = 0.0f;
+  t.PoszL = 0.0f;
+  t.PoszP = 0.0f;
+  t.WarunekW3 = t.WarunekW4 = t.WarunekW5 = t.WarunekW6 = t.WarunekW8 = 1;
   t.TrasaPoprawna = 0;
   t.IloscZalomow = 0;
   ZalomyDane.clear();

@@ -183,8 +183,10 @@ TWynikWpisu TEdytorNiwNN::SprawdzTabele() {
     const TWynikWpisu s = SprawdzWiersz(r, SG_Niw.Cells(kPik, r), SG_Niw.Cells(kRze, r),
                                         SG_Niw.Cells(kR, r), true);
     if (s.Ok) {
+      // two decimals, and the third where there is one (that of the table and the model file):
+      // two alone lost the third of every level stored again without an edit
       for (int32_t k : {kPik, kRze, kR})
-        SG_Niw.SetCells(k, r, Funkcje.LiczbaNaTekst(txt::StrToFloatDef(SG_Niw.Cells(k, r), 0.0)));
+        SG_Niw.SetCells(k, r, txt::FormatFloat("############0.00#", txt::StrToFloatDef(SG_Niw.Cells(k, r), 0.0)));
     } else {
       w = s;
     }

@@ -267,6 +267,14 @@ void TTabelaTfTrasa::WypelnijTabele() {
   trasa::LiczbyUstawien(u) = UstawieniaTrasy();
   trasa::PrzelacznikiUstawien(u) = PrzelacznikiTrasy();
   PokazUstawienia(u);
+  // the default design parameters are those of the table's first row: the group shows the
+  // model's own, and a store without an edit writes them back unchanged
+  trasa::TParametryTrasyLiczby p;
+  if (!TabPdk.Pusta()) {
+    const TParametryProjWiersz& w = TabPdk[0];
+    trasa::LiczbyParametrow(p) = std::tie(w.V, w.k, w.p, w.b, w.i, w.Hmin, w.Hmax);
+  }
+  PokazParametry(p);
 }
 
 void TTabelaTfTrasa::PobierzUstawienia() { CzytajUstawieniaIParametry(); }
@@ -312,7 +320,7 @@ void TTabelaTfTrasa::Przerysuj() { PrzerysujZTabeli(); }
 
 void TTabelaTfTrasa::ZapiszTabele() {
   ZapiszWiersze();
-  DaneUstawieniaTrasy.PikPocz = Funkcje.TekstNaLiczbeS(Pola.E_PikPocz, 0.0f);
+  DaneUstawieniaTrasy.PikPocz = CzytajPolaUstawien().PikPocz;
   WypelnijTabele();
 }
 

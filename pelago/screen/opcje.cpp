@@ -37,7 +37,16 @@ void Pokaz(const DaneUstawieniaWyswietlaniaNMT& d, TOpcjePowierzchni& k) {
   k.WrTyp = d.WarstwiceTypy;
 }
 
-void Przepisz(const TOpcjePowierzchni& k, DaneUstawieniaWyswietlaniaNMT& d) {
+// A text of the form read into its setting only when it is not the text the form was shown with
+// (s, when given): the texts round the settings, and a form closed without an edit changes none.
+bool Zmieniony(const std::string& tekst, const std::string* pokazany) {
+  return pokazany == nullptr || tekst != *pokazany;
+}
+
+void Przepisz(const TOpcjePowierzchni& k, const TOpcjePowierzchni* s, DaneUstawieniaWyswietlaniaNMT& d) {
+  auto z = [s](const std::string TOpcjePowierzchni::*pole, const TOpcjePowierzchni& k) {
+    return Zmieniony(k.*pole, s ? &(s->*pole) : nullptr);
+  };
   d.WarstwiceTypy = txt::Copy(k.WrTyp, 1, 25);
   d.rRzedne = k.rRzedne;
   d.rNumery = k.rNumery;
@@ -46,11 +55,15 @@ void Przepisz(const TOpcjePowierzchni& k, DaneUstawieniaWyswietlaniaNMT& d) {
   d.rTrojkaty = k.rTrojkaty;
   d.rGranice = k.rGranice;
   d.rStalyTekst = k.TrueType;
-  d.WysokoscTekstu = Funkcje.TekstNaLiczbeMin(Funkcje.PoprawSeparator(k.roz), 0.01f, 0.4f);
+  if (z(&TOpcjePowierzchni::roz, k))
+    d.WysokoscTekstu = Funkcje.TekstNaLiczbeMin(Funkcje.PoprawSeparator(k.roz), 0.01f, 0.4f);
   d.rWarstwice = k.rWar;
-  d.WarstwiceMin = Funkcje.TekstNaLiczbeS(Funkcje.PoprawSeparator(k.WrZMin), 0.0f);
-  d.WarstwiceMax = Funkcje.TekstNaLiczbeS(Funkcje.PoprawSeparator(k.WrZMax), d.WarstwiceMin);
-  d.WarstwiceKrok = Funkcje.TekstNaLiczbeMin(Funkcje.PoprawSeparator(k.WrKrok), 0.01f, 0.1f);
+  if (z(&TOpcjePowierzchni::WrZMin, k))
+    d.WarstwiceMin = Funkcje.TekstNaLiczbeS(Funkcje.PoprawSeparator(k.WrZMin), 0.0f);
+  if (z(&TOpcjePowierzchni::WrZMax, k))
+    d.WarstwiceMax = Funkcje.TekstNaLiczbeS(Funkcje.PoprawSeparator(k.WrZMax), d.WarstwiceMin);
+  if (z(&TOpcjePowierzchni::WrKrok, k))
+    d.WarstwiceKrok = Funkcje.TekstNaLiczbeMin(Funkcje.PoprawSeparator(k.WrKrok), 0.01f, 0.1f);
 }
 
 void Kolory(DaneUstawieniaWyswietlaniaNMT& d, plat::TColor linie, plat::TColor granica,
@@ -112,7 +125,7 @@ void PokazOpcje(TOpcjeRysunku& k) {
   p.kPomoc = wlPP.KolorPomoc;
 }
 
-void PrzepiszOpcje(const TOpcjeRysunku& k) {
+void PrzepiszOpcje(const TOpcjeRysunku& k, const TOpcjeRysunku* s) {
   // 1. preview
   const TOpcjePodgladu& p = k.Podglad;
   wlpro.PoprzeczkiPo = p.PoprzeczkiZA;
@@ -124,12 +137,14 @@ void PrzepiszOpcje(const TOpcjeRysunku& k) {
   // 2. elimination of the terrain line
   const TOpcjeTrasy& t = k.Trasa;
   wlNMT.Eliminacja = t.NiwEliminacja;
-  wlNMT.EliminacjaH = Funkcje.TekstNaLiczbeMin(Funkcje.PoprawSeparator(t.hdop), 0.01f, 0.01f);
-  wlNMT.EliminacjaL = Funkcje.TekstNaLiczbeMin(Funkcje.PoprawSeparator(t.lmax), 0.01f, 5.0f);
+  if (Zmieniony(t.hdop, s ? &s->Trasa.hdop : nullptr))
+    wlNMT.EliminacjaH = Funkcje.TekstNaLiczbeMin(Funkcje.PoprawSeparator(t.hdop), 0.01f, 0.01f);
+  if (Zmieniony(t.lmax, s ? &s->Trasa.lmax : nullptr))
+    wlNMT.EliminacjaL = Funkcje.TekstNaLiczbeMin(Funkcje.PoprawSeparator(t.lmax), 0.01f, 5.0f);
   // 3 - 5. the surfaces
   rT.rTerenNiw = t.rTerenNiwelety;
-  Przepisz(k.T, wlT);
-  Przepisz(k.P, wlP);
+  Przepisz(k.T, s ? &s->T : nullptr, wlT);
+  Przepisz(k.P, s ? &s->P : nullptr, wlP);
   wlpro.rBaza = k.rBaza;
   // 6. the plan colours and switches (the half-section scheme is shown, not stored)
   auto& K = kT.K;
@@ -162,20 +177,25 @@ void PrzepiszOpcje(const TOpcjeRysunku& k) {
     Kolory(*d, o->kLinie, o->kGranica, o->kLinieUser, o->kPunktu, o->kOpisPunktu, o->kNrPunktu);
   // 8. the cross-section sheet (rows Baza, row height Wspolczynnik, table height BazaRazy)
   const TOpcjePrzekrojow& pp = k.Przekroje;
-  auto liczba = [](const std::string& t, float d) { return Funkcje.TekstNaLiczbeS(Funkcje.PoprawSeparator(t), d); };
-  wlPP.OpisH = liczba(pp.Font_ho, 0.48f);
-  wlPP.OpisW = liczba(pp.Font_wo, 0.37f);
-  wlPP.WartH = liczba(pp.Font_hw, 0.3f);
-  wlPP.WartW = liczba(pp.Font_ww, 0.25f);
-  wlPP.Wspolczynnik = liczba(pp.hw, 1.0f);
+  const TOpcjePrzekrojow* sp = s ? &s->Przekroje : nullptr;
+  // a field still as shown keeps its setting
+  auto liczba = [sp, &pp](const std::string TOpcjePrzekrojow::*pole, float& cel, float d) {
+    if (Zmieniony(pp.*pole, sp ? &(sp->*pole) : nullptr))
+      cel = Funkcje.TekstNaLiczbeS(Funkcje.PoprawSeparator(pp.*pole), d);
+  };
+  liczba(&TOpcjePrzekrojow::Font_ho, wlPP.OpisH, 0.48f);
+  liczba(&TOpcjePrzekrojow::Font_wo, wlPP.OpisW, 0.37f);
+  liczba(&TOpcjePrzekrojow::Font_hw, wlPP.WartH, 0.3f);
+  liczba(&TOpcjePrzekrojow::Font_ww, wlPP.WartW, 0.25f);
+  liczba(&TOpcjePrzekrojow::hw, wlPP.Wspolczynnik, 1.0f);
   wlPP.BazaRazy = wlPP.Baza * wlPP.Wspolczynnik;
   // a scale of 0 or below is read as unreadable: 100 (100 / scale would not be finite)
-  auto skala = [&](const std::string& t) {
-    const float v = liczba(t, 100.0f);
-    return v > 0.0f ? v : 100.0f;
+  auto skala = [&](const std::string TOpcjePrzekrojow::*pole, float& cel) {
+    liczba(pole, cel, 100.0f);
+    if (!(cel > 0.0f)) cel = 100.0f;
   };
-  wlPP.SkalaH = skala(pp.SkalaX);
-  wlPP.SkalaV = skala(pp.SkalaY);
+  skala(&TOpcjePrzekrojow::SkalaX, wlPP.SkalaH);
+  skala(&TOpcjePrzekrojow::SkalaY, wlPP.SkalaV);
   wlPP.OdwrH = 100.0f / wlPP.SkalaH;
   wlPP.OdwrV = 100.0f / wlPP.SkalaV;
   wlPP.KolorProj = pp.kPROJ;

@@ -61,7 +61,9 @@ struct TOpcjeDxf {
 // showed last).
 void PokazOpcje(TOpcjeRysunku& k);
 // The controls into the settings.
-void PrzepiszOpcje(const TOpcjeRysunku& k);
+// The texts `k` into the settings; with `pokazane` (the texts as the form was shown) a text left
+// as shown keeps its setting exactly.
+void PrzepiszOpcje(const TOpcjeRysunku& k, const TOpcjeRysunku* pokazane = nullptr);
 void PokazOpcjeDxf(TOpcjeDxf& k);
 void ZapiszOpcjeDxf(const TOpcjeDxf& k);
 // The surface colours of both surfaces set to their defaults (the surface swatches are not

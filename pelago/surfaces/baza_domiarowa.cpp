@@ -87,16 +87,22 @@ bool SprawdzBaze(plat::StringTable& sg, std::string& komunikat) {
   return ok;
 }
 
-bool WprowadzBaze(plat::StringTable& sg, bool trasy, bool bazy, std::string& komunikat) {
+bool WprowadzBaze(plat::StringTable& sg, bool trasy, bool bazy, std::string& komunikat,
+                  const plat::StringTable* pokazana) {
   const bool ok = SprawdzBaze(sg, komunikat);
   if (ok) {
-    auto v = [&](int32_t c, int32_t r) {
+    // a cell still holding the text shown keeps the base's coordinate (the text rounds it to
+    // the centimetre)
+    auto v = [&](int32_t c, int32_t r, double zapisana, double przesuniecie) {
+      if (pokazana && sg.Cells(c, r) == txt::NormalizeSeparators(pokazana->Cells(c, r))) return zapisana;
       double w = 0;
       txt::TryStrToFloat(sg.Cells(c, r), w);
-      return w;
+      return w - przesuniecie;
     };
-    wlpro.BazaA = {v(2, 1) - DaneUstawieniaTrasy.PrzesX2, v(1, 1) - DaneUstawieniaTrasy.PrzesY2};
-    wlpro.BazaB = {v(2, 2) - DaneUstawieniaTrasy.PrzesX2, v(1, 2) - DaneUstawieniaTrasy.PrzesY2};
+    const double px = DaneUstawieniaTrasy.PrzesX2, py = DaneUstawieniaTrasy.PrzesY2;
+    const auto a = wlpro.BazaA, b = wlpro.BazaB;
+    wlpro.BazaA = {v(2, 1, a.X, px), v(1, 1, a.Y, py)};
+    wlpro.BazaB = {v(2, 2, b.X, px), v(1, 2, b.Y, py)};
     wlpro.BazaProsta =
         Funkcje.ProstaKierunkowa(wlpro.BazaA.X, wlpro.BazaA.Y, wlpro.BazaB.X, wlpro.BazaB.Y);
   }

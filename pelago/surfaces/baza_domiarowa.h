@@ -36,6 +36,9 @@ bool SprawdzBaze(plat::StringTable& sg, std::string& komunikat);
 // "Wprowadź": the base from the grid when valid; an end closer than 1 m to the start moves by
 // +1 m in both coordinates; the two flags from the radio buttons; every offset point
 // recomputed. Returns false with the message when a cell was refused.
-bool WprowadzBaze(plat::StringTable& sg, bool trasy, bool bazy, std::string& komunikat);
+// With `pokazana` (the grid as PokazBaze filled it) a coordinate left as shown keeps the base's
+// own.
+bool WprowadzBaze(plat::StringTable& sg, bool trasy, bool bazy, std::string& komunikat,
+                  const plat::StringTable* pokazana = nullptr);
 
 }  // namespace pelago

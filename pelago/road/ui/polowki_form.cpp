@@ -250,7 +250,15 @@ bool TfPol2::Sprawdz(bool pokaz) {
 bool TfPol2::WprowadzPolowke() {
   if (!Sprawdz(true)) return false;
   EdytowanaPolowka = TabelaNaPolowke(SG_Pol->ToTable(), E_Nazwa->text().toStdString(), Teraz());
-  ZapiszPolowkeNaLiscie(EdytowanaPolowka);
+  // a half entered again unchanged stays as it is, with the date of its last change
+  bool bezZmian = false;
+  if (const int32_t i = IndeksPolowki(EdytowanaPolowka.Nazwa); i >= 0) {
+    DefinicjaPolowki zapisana = Polowki[i];
+    zapisana.Data = EdytowanaPolowka.Data;
+    bezZmian = zapisana == EdytowanaPolowka;
+    if (bezZmian) EdytowanaPolowka.Data = Polowki[i].Data;
+  }
+  if (!bezZmian) ZapiszPolowkeNaLiscie(EdytowanaPolowka);
   Istniejaca = true;
   PolowkaWprowadzona = true;
   OdswiezListe();

@@ -589,9 +589,10 @@ void TOpcjeRysunkowe::FormShow() {
   L_DirDxf->setText(Q(d.DirDxf));
   PoziomyWarstwicTEREN();
   PoziomyWarstwicPROJ();
+  pokazane_ = Kontrolki();
 }
 
-void TOpcjeRysunkowe::Zastosuj() { PrzepiszOpcje(Kontrolki()); }
+void TOpcjeRysunkowe::Zastosuj() { PrzepiszOpcje(Kontrolki(), &pokazane_); }
 
 void TOpcjeRysunkowe::Przerysowanie() {
   if (Przerysuj) Przerysuj();

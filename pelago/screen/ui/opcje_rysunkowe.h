@@ -105,6 +105,8 @@ class TOpcjeRysunkowe : public QDialog {
   void Zastosuj();
   void Przerysowanie();
   bool zamykanie_ = false;
+  // The texts the form was shown with: a text left as shown keeps its setting exactly.
+  TOpcjeRysunku pokazane_;
 };
 
 }  // namespace pelago

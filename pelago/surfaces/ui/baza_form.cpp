@@ -46,6 +46,7 @@ void TfBazaDomiarowa::WypelnijZBazy() {
   plat::StringTable t = SG_Baza->ToTable();
   PokazBaze(t);
   SG_Baza->FromTable(t);
+  pokazana_ = t;
   RB_DomiarTrasa->setChecked(wlpro.DomiarTrasa != 0);
   RB_DomiarBaza->setChecked(wlpro.DomiarTrasa == 0);
 }
@@ -53,7 +54,7 @@ void TfBazaDomiarowa::WypelnijZBazy() {
 void TfBazaDomiarowa::B_WprowadzClick() {
   plat::StringTable t = SG_Baza->ToTable();
   std::string k;
-  const bool ok = WprowadzBaze(t, RB_DomiarTrasa->isChecked(), RB_DomiarBaza->isChecked(), k);
+  const bool ok = WprowadzBaze(t, RB_DomiarTrasa->isChecked(), RB_DomiarBaza->isChecked(), k, &pokazana_);
   SG_Baza->FromTable(t);
   hide();
   if (!ok) plat::Questions().ShowMessage(k);

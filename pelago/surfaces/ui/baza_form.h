@@ -9,6 +9,7 @@
 #include <functional>
 
 #include "common/platform/qt/string_grid.h"
+#include "common/platform/string_table.h"
 
 namespace pelago {
 
@@ -32,6 +33,9 @@ class TfBazaDomiarowa : public QDialog {
   void WypelnijZBazy();
   void B_WprowadzClick();
   void B_WskazBazaClick();
+
+ private:
+  plat::StringTable pokazana_;  // the grid as WypelnijZBazy filled it
 };
 
 }  // namespace pelago

@@ -119,6 +119,9 @@ void TGenNMT::FormShow() {
   }
   OdlegloscPrzeszukiwania->setText(Q(txt::FormatFloat("####0.##", wlNMT.Odleglosc)));
   CB_Aktualny->setCurrentIndex(wlpro.AktywnyTeren == 2 ? 1 : 0);
+  pokazane_.Wyczysc();
+  for (const QComboBox* c : CB_L) pokazane_.Zapamietaj(c);
+  odlegloscPokazana_ = OdlegloscPrzeszukiwania->text().toStdString();
 }
 
 void TGenNMT::ScrollBar1Change() {
@@ -133,11 +136,14 @@ TUstawieniaFormyNMT TGenNMT::Ustawienia() const {
   for (int i = 0; i < 4; ++i) {
     if (RB_Metoda[static_cast<size_t>(i)]->isChecked()) u.Metoda = i + 1;
   }
+  // a setting left as shown goes on in all its digits
+  auto dokladnie = [](float v) { return txt::FloatToStr(static_cast<double>(v)); };
   for (size_t k = 0; k < 4; ++k) {
-    u.L[k] = CB_L[k]->currentText().toStdString();
+    u.L[k] = pokazane_.Edytowany(CB_L[k]) ? CB_L[k]->currentText().toStdString() : dokladnie(wlNMT.L[k]);
     u.Przejscia[k] = CB_WSzukaj[k]->isChecked();
   }
   u.Odleglosc = OdlegloscPrzeszukiwania->text().toStdString();
+  if (u.Odleglosc == odlegloscPokazana_) u.Odleglosc = dokladnie(wlNMT.Odleglosc);
   return u;
 }
 

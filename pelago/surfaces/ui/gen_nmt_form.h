@@ -15,6 +15,7 @@
 #include <functional>
 #include <string>
 
+#include "common/platform/qt/teksty_pokazane.h"
 #include "pelago/surfaces/gen_nmt.h"
 
 namespace pelago {
@@ -61,6 +62,12 @@ class TGenNMT : public QDialog {
 
  protected:
   void showEvent(QShowEvent* e) override;
+
+ private:
+  // The texts FormShow filled the lengths and the search distance with: a setting left as shown
+  // is given on exactly (the texts round it).
+  plat::TekstyPokazane pokazane_;
+  std::string odlegloscPokazana_;
 };
 
 }  // namespace pelago

@@ -44,6 +44,13 @@ double Poziom(const std::string& t) {
   return Funkcje.TekstNaLiczbeS(t, 0.0f);
 }
 std::string PoziomNaTekst(double v) { return v > -999 ? T(v) : std::string(); }
+// A level cell read back: an empty one is none, one left as shown keeps the level shown.
+template <class V>
+V PoziomKomorki(const plat::TekstyPokazane& p, const plat::StringGrid* g, int32_t k, int32_t w, V pokazany) {
+  const std::string t = g->Cells(k, w);
+  if (txt::Trim(t).empty()) return static_cast<V>(Poziom(t));
+  return p.Wartosc(g, k, w, pokazany, [&] { return Poziom(t); });
+}
 
 QComboBox* Combo(std::initializer_list<const char*> pozycje, const char* tekst) {
   auto* c = new QComboBox;
@@ -248,48 +255,61 @@ TfGenRonW::TfGenRonW(QWidget* parent) : QDialog(parent) {
 // ---- record and form ---------------------------------------------------------------------------
 
 TRondoW TfGenRonW::CzytajFormularz() const {
+  // a control still holding the text it was filled with keeps the value it showed (its text
+  // rounds it); what was typed is read
+  const plat::TekstyPokazane& p = pokazane_;
+  const TRondoW& s = pokazaneRondo_;
   TRondoW r = RondoWEdytowane;
   const TFunkcje& F = Funkcje;
-  r.iWW = F.TekstNaCalkowitaZakres(Q(CB_iWW), 4, 5, 2);
-  r.iZ = F.TekstNaCalkowitaZakres(Q(CB_iZ), 4, 8, 2);
+  r.iWW = p.Wartosc(CB_iWW, s.iWW, [&] { return F.TekstNaCalkowitaZakres(Q(CB_iWW), 4, 5, 2); });
+  r.iZ = p.Wartosc(CB_iZ, s.iZ, [&] { return F.TekstNaCalkowitaZakres(Q(CB_iZ), 4, 8, 2); });
   for (int32_t i = 0; i < r.iZ; ++i) {
     TZalomRondaW& z = r.Zalomy[static_cast<size_t>(i)];
-    z.PlanX = F.TekstNaY(SG_Wsp->Cells(2, i + 1), 0.0);
-    z.PlanY = F.TekstNaX(SG_Wsp->Cells(1, i + 1), 0.0);
-    z.R = F.TekstNaLiczbeMin(SG_Wsp->Cells(3, i + 1), 0.0f, 0.0f);
+    const TZalomRondaW& zs = s.Zalomy[static_cast<size_t>(i)];
+    z.PlanX = p.Wartosc(SG_Wsp, 2, i + 1, zs.PlanX, [&] { return F.TekstNaY(SG_Wsp->Cells(2, i + 1), 0.0); });
+    z.PlanY = p.Wartosc(SG_Wsp, 1, i + 1, zs.PlanY, [&] { return F.TekstNaX(SG_Wsp->Cells(1, i + 1), 0.0); });
+    z.R = p.Wartosc(SG_Wsp, 3, i + 1, zs.R, [&] { return F.TekstNaLiczbeMin(SG_Wsp->Cells(3, i + 1), 0.0f, 0.0f); });
   }
   r.PikPocz = 0;
   r.PikMax = 1;
-  r.SzerJezdni = F.TekstNaLiczbeMin(Q(E_l), 0.5f, 4.5f);
-  r.SzerOpaski = F.TekstNaLiczbeMin(Q(E_lo), 0.0f, 1.5f);
+  r.SzerJezdni = p.Wartosc(E_l, s.SzerJezdni, [&] { return F.TekstNaLiczbeMin(Q(E_l), 0.5f, 4.5f); });
+  r.SzerOpaski = p.Wartosc(E_lo, s.SzerOpaski, [&] { return F.TekstNaLiczbeMin(Q(E_lo), 0.0f, 1.5f); });
   // an unreadable percent counts as 2 %
-  r.Sp = F.TekstNaLiczbeS(Q(E_Sp), 2.0f) * 0.01f;
-  r.Spo = F.TekstNaLiczbeS(Q(E_Spo), 2.0f) * 0.01f;
-  r.Sko = F.TekstNaLiczbeS(Q(E_Sko), 0.02f);
-  r.dp = F.TekstNaLiczbeMin(Q(CB_dp), 0.5f, 1.5f);
+  r.Sp = p.Wartosc(E_Sp, s.Sp, [&] { return F.TekstNaLiczbeS(Q(E_Sp), 2.0f) * 0.01f; });
+  r.Spo = p.Wartosc(E_Spo, s.Spo, [&] { return F.TekstNaLiczbeS(Q(E_Spo), 2.0f) * 0.01f; });
+  r.Sko = p.Wartosc(E_Sko, s.Sko, [&] { return F.TekstNaLiczbeS(Q(E_Sko), 0.02f); });
+  r.dp = p.Wartosc(CB_dp, s.dp, [&] { return F.TekstNaLiczbeMin(Q(CB_dp), 0.5f, 1.5f); });
   for (int32_t k = 0; k < r.iWW; ++k) {
     const size_t u = static_cast<size_t>(k);
     const int32_t w = k + 1;
-    r.PikWlotu[u] = F.TekstNaLiczbeMin(SG->Cells(1, w), 0.0f, 10.0f * static_cast<float>(k));
-    const double ob = F.TekstNaKat(SG->Cells(2, w), 0.0);
-    r.Ob[u] = ob > kLimitSkosu ? kSkos : ob < -kLimitSkosu ? -kSkos : static_cast<float>(ob);
-    r.L[u] = F.TekstNaLiczbeMin(SG->Cells(3, w), 1.0f, 7.0f);
-    r.Rl[u] = F.TekstNaLiczbeMin(SG->Cells(4, w), 0.1f, 3.0f);
-    r.Rp[u] = F.TekstNaLiczbeMin(SG->Cells(5, w), 0.1f, 3.0f);
-    r.Szer[u] = F.TekstNaLiczbeMin(SG->Cells(6, w), 0.5f, 6.0f);
-    r.ZWlotu[u].Zl = static_cast<float>(Poziom(SG_RWW->Cells(1, w)));
-    r.ZWlotu[u].Zos = static_cast<float>(Poziom(SG_RWW->Cells(2, w)));
-    r.ZWlotu[u].Zp = static_cast<float>(Poziom(SG_RWW->Cells(3, w)));
+    r.PikWlotu[u] = p.Wartosc(SG, 1, w, s.PikWlotu[u],
+                              [&] { return F.TekstNaLiczbeMin(SG->Cells(1, w), 0.0f, 10.0f * static_cast<float>(k)); });
+    r.Ob[u] = p.Wartosc(SG, 2, w, s.Ob[u], [&] {
+      const double ob = F.TekstNaKat(SG->Cells(2, w), 0.0);
+      return ob > kLimitSkosu ? kSkos : ob < -kLimitSkosu ? -kSkos : static_cast<float>(ob);
+    });
+    r.L[u] = p.Wartosc(SG, 3, w, s.L[u], [&] { return F.TekstNaLiczbeMin(SG->Cells(3, w), 1.0f, 7.0f); });
+    r.Rl[u] = p.Wartosc(SG, 4, w, s.Rl[u], [&] { return F.TekstNaLiczbeMin(SG->Cells(4, w), 0.1f, 3.0f); });
+    r.Rp[u] = p.Wartosc(SG, 5, w, s.Rp[u], [&] { return F.TekstNaLiczbeMin(SG->Cells(5, w), 0.1f, 3.0f); });
+    r.Szer[u] = p.Wartosc(SG, 6, w, s.Szer[u], [&] { return F.TekstNaLiczbeMin(SG->Cells(6, w), 0.5f, 6.0f); });
+    auto poziom = [&](int32_t kol, float pokazany) {
+      return PoziomKomorki(p, SG_RWW, kol, w, pokazany);
+    };
+    r.ZWlotu[u].Zl = poziom(1, s.ZWlotu[u].Zl);
+    r.ZWlotu[u].Zos = poziom(2, s.ZWlotu[u].Zos);
+    r.ZWlotu[u].Zp = poziom(3, s.ZWlotu[u].Zp);
   }
   r.nWzdluz = 3;
   r.nWszerz.fill(2);
-  r.Naw = TekstNaKod(Q(CB_Na));
-  r.NawOpaski = TekstNaKod(Q(CB_Nao));
+  r.Naw = p.Wartosc(CB_Na, s.Naw, [&] { return TekstNaKod(Q(CB_Na)); });
+  r.NawOpaski = p.Wartosc(CB_Nao, s.NawOpaski, [&] { return TekstNaKod(Q(CB_Nao)); });
   r.PokazRzedne = CB_rRzp->isChecked() ? 1 : 0;
   r.Opaska = CB_rOpaska1->isChecked() ? 1 : 0;
   for (int32_t i = 0; i < 15; ++i) {
-    r.Rzedne[static_cast<size_t>(i)].Pik = Poziom(SG_Rze->Cells(1, i + 1));
-    r.Rzedne[static_cast<size_t>(i)].Rzedna = Poziom(SG_Rze->Cells(2, i + 1));
+    TRzednaObwoduW& o = r.Rzedne[static_cast<size_t>(i)];
+    const TRzednaObwoduW& os = s.Rzedne[static_cast<size_t>(i)];
+    o.Pik = PoziomKomorki(p, SG_Rze, 1, i + 1, os.Pik);
+    o.Rzedna = PoziomKomorki(p, SG_Rze, 2, i + 1, os.Rzedna);
   }
   return r;
 }
@@ -341,6 +361,11 @@ void TfGenRonW::WypelnijFormularz(int32_t n, const TRondoW& r) {
   CB_Nao->setCurrentText(QString::fromStdString(WartoscZnakNaTekst(r.NawOpaski)));
   L_MaxPik->setText(QString::fromStdString("Max. pik. = " + T(RondoWEdytowane.PikMax)));
   setWindowTitle(QString::fromStdString("Nr = " + std::to_string(n + 1) + "     ozn.:" + r.Ozn));
+  pokazaneRondo_ = r;
+  pokazane_.Wyczysc();
+  for (const plat::StringGrid* g : {SG_Wsp, SG, SG_Rze, SG_RWW}) pokazane_.Zapamietaj(g);
+  for (const QLineEdit* e : {E_l, E_lo, E_Sp, E_Sko, E_Spo}) pokazane_.Zapamietaj(e);
+  for (const QComboBox* c : {CB_iWW, CB_iZ, CB_dp, CB_Na, CB_Nao}) pokazane_.Zapamietaj(c);
 }
 
 void TfGenRonW::UstawSiatkeWsp() {

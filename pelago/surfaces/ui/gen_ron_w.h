@@ -18,6 +18,7 @@
 #include <string>
 
 #include "common/platform/qt/string_grid.h"
+#include "common/platform/qt/teksty_pokazane.h"
 #include "pelago/core/generatory_typy.h"
 
 namespace pelago {
@@ -136,6 +137,10 @@ class TfGenRonW : public QDialog {
   void Strzalka(int32_t kolumna, double znak);
   void PowiekszLubObroc(bool obrot, double znak);
   void TekstWierzcholka();
+  // The texts WypelnijFormularz filled the controls with and the roundabout they showed: a control
+  // not edited keeps its value exactly.
+  plat::TekstyPokazane pokazane_;
+  TRondoW pokazaneRondo_;
 };
 
 }  // namespace pelago

@@ -42,6 +42,13 @@ bool Pusta(const std::string& s) { return Funkcje.UsunSpacje(s).empty(); }
 // A level cell: empty -99999, else the number (default 0).
 double Rzedna(const std::string& s) { return Pusta(s) ? -99999.0 : Funkcje.TekstNaLiczbe(s, 0.0); }
 std::string TekstRzednej(double v) { return v > -999.0 ? Funkcje.LiczbaNaTekst(v) : std::string(); }
+// A level cell read back: an empty one is none, one left as shown keeps the level shown.
+template <class V>
+V RzednaKomorki(const plat::TekstyPokazane& p, const plat::StringGrid* g, int32_t k, int32_t w, V pokazana) {
+  const std::string t = g->Cells(k, w);
+  if (Pusta(t)) return static_cast<V>(Rzedna(t));
+  return p.Wartosc(g, k, w, pokazana, [&] { return Rzedna(t); });
+}
 
 plat::StringGrid* Siatka(int32_t kolumny, int32_t wiersze, std::initializer_list<int32_t> szer) {
   auto* g = new plat::StringGrid;
@@ -235,38 +242,48 @@ void TfGenRondo::UstawWiersze(int32_t iWW) {
 }
 
 void TfGenRondo::CzytajFormularz(TRondo& r) const {
+  // a control still holding the text it was filled with keeps the value it showed (its text
+  // rounds it); what was typed is read
+  const plat::TekstyPokazane& p = pokazane_;
+  const TRondo& s = pokazaneRondo_;
   r = RondoEdytowane;
-  r.SrodekX = Funkcje.TekstNaY(SG_Wsp->Cells(2, 1), 0.0);
-  r.SrodekY = Funkcje.TekstNaX(SG_Wsp->Cells(1, 1), 0.0);
-  r.iWW = Funkcje.TekstNaCalkowitaZakres(T(CB_iWW), 4, 5, 2);
-  r.Rw = Funkcje.TekstNaLiczbeMin(T(E_Rw), 0.5f, 6.0f);
-  r.Rz = Funkcje.TekstNaLiczbeMin(T(E_Rz), 1.0f, 9.0f);
-  r.Ro = Funkcje.TekstNaLiczbeMin(T(E_Ro), 1.0f, 4.0f);
-  r.Rs = (r.Rw + r.Rz) * 0.5f;
+  r.SrodekX = p.Wartosc(SG_Wsp, 2, 1, s.SrodekX, [&] { return Funkcje.TekstNaY(SG_Wsp->Cells(2, 1), 0.0); });
+  r.SrodekY = p.Wartosc(SG_Wsp, 1, 1, s.SrodekY, [&] { return Funkcje.TekstNaX(SG_Wsp->Cells(1, 1), 0.0); });
+  r.iWW = p.Wartosc(CB_iWW, s.iWW, [&] { return Funkcje.TekstNaCalkowitaZakres(T(CB_iWW), 4, 5, 2); });
+  r.Rw = p.Wartosc(E_Rw, s.Rw, [&] { return Funkcje.TekstNaLiczbeMin(T(E_Rw), 0.5f, 6.0f); });
+  r.Rz = p.Wartosc(E_Rz, s.Rz, [&] { return Funkcje.TekstNaLiczbeMin(T(E_Rz), 1.0f, 9.0f); });
+  r.Ro = p.Wartosc(E_Ro, s.Ro, [&] { return Funkcje.TekstNaLiczbeMin(T(E_Ro), 1.0f, 4.0f); });
+  r.Rs = r.Rw == s.Rw && r.Rz == s.Rz ? s.Rs : (r.Rw + r.Rz) * 0.5f;
   // an unreadable fall is 2 %, as the defaults give
-  r.Sp = Funkcje.TekstNaLiczbeS(T(E_Sp), 2.0f) * 0.01f;
-  r.Spo = Funkcje.TekstNaLiczbeS(T(E_Spo), 2.0f) * 0.01f;
-  r.Sko = Funkcje.TekstNaLiczbeS(T(E_Sko), 0.02f);
-  r.dp = Funkcje.TekstNaLiczbeMin(T(CB_dp), 0.5f, 1.5f);
+  r.Sp = p.Wartosc(E_Sp, s.Sp, [&] { return Funkcje.TekstNaLiczbeS(T(E_Sp), 2.0f) * 0.01f; });
+  r.Spo = p.Wartosc(E_Spo, s.Spo, [&] { return Funkcje.TekstNaLiczbeS(T(E_Spo), 2.0f) * 0.01f; });
+  r.Sko = p.Wartosc(E_Sko, s.Sko, [&] { return Funkcje.TekstNaLiczbeS(T(E_Sko), 0.02f); });
+  r.dp = p.Wartosc(CB_dp, s.dp, [&] { return Funkcje.TekstNaLiczbeMin(T(CB_dp), 0.5f, 1.5f); });
   for (int32_t w = 1; w <= r.iWW; ++w) {
     const size_t j = U(w - 1);
-    r.Kat[j] = KatNaObwodzie(Funkcje.TekstNaKat(SG->Cells(1, w), w * 0.4 * 3.141592654));
-    r.Ob[j] = static_cast<float>(std::clamp(Funkcje.TekstNaKat(SG->Cells(2, w), 0.0), -kSkos, kSkos));
-    r.L[j] = Funkcje.TekstNaLiczbeMin(SG->Cells(3, w), 1.0f, 7.0f);
-    r.Rl[j] = Funkcje.TekstNaLiczbeMin(SG->Cells(4, w), 0.1f, 3.0f);
-    r.Rp[j] = Funkcje.TekstNaLiczbeMin(SG->Cells(5, w), 0.1f, 3.0f);
-    r.Szer[j] = Funkcje.TekstNaLiczbeMin(SG->Cells(6, w), 0.5f, 6.0f);
-    r.ZWlotu[j] = {static_cast<float>(Rzedna(SG_RWW->Cells(3, w))), static_cast<float>(Rzedna(SG_RWW->Cells(2, w))),
-                   static_cast<float>(Rzedna(SG_RWW->Cells(1, w)))};
+    r.Kat[j] = p.Wartosc(SG, 1, w, s.Kat[j], [&] {
+      return KatNaObwodzie(Funkcje.TekstNaKat(SG->Cells(1, w), w * 0.4 * 3.141592654));
+    });
+    r.Ob[j] = p.Wartosc(SG, 2, w, s.Ob[j], [&] {
+      return std::clamp(Funkcje.TekstNaKat(SG->Cells(2, w), 0.0), -kSkos, kSkos);
+    });
+    r.L[j] = p.Wartosc(SG, 3, w, s.L[j], [&] { return Funkcje.TekstNaLiczbeMin(SG->Cells(3, w), 1.0f, 7.0f); });
+    r.Rl[j] = p.Wartosc(SG, 4, w, s.Rl[j], [&] { return Funkcje.TekstNaLiczbeMin(SG->Cells(4, w), 0.1f, 3.0f); });
+    r.Rp[j] = p.Wartosc(SG, 5, w, s.Rp[j], [&] { return Funkcje.TekstNaLiczbeMin(SG->Cells(5, w), 0.1f, 3.0f); });
+    r.Szer[j] = p.Wartosc(SG, 6, w, s.Szer[j], [&] { return Funkcje.TekstNaLiczbeMin(SG->Cells(6, w), 0.5f, 6.0f); });
+    auto rzedna = [&](int32_t k, float pokazana) { return RzednaKomorki(p, SG_RWW, k, w, pokazana); };
+    r.ZWlotu[j] = {rzedna(3, s.ZWlotu[j].ZP), rzedna(2, s.ZWlotu[j].Zos), rzedna(1, s.ZWlotu[j].ZL)};
   }
   r.nWzdluz = 3;
   r.nWszerz.fill(2);
-  r.Naw = TekstNaKod(T(CB_Na));
-  r.NawOpaski = TekstNaKod(T(CB_Nao));
+  r.Naw = p.Wartosc(CB_Na, s.Naw, [&] { return TekstNaKod(T(CB_Na)); });
+  r.NawOpaski = p.Wartosc(CB_Nao, s.NawOpaski, [&] { return TekstNaKod(T(CB_Nao)); });
   r.PokazRzedne = CB_rRzp->isChecked() ? 1 : 0;
   r.Opaska = CB_rOpaska1->isChecked() ? 1 : 0;
-  for (int32_t w = 1; w <= 15; ++w)
-    r.Rzedne[U(w - 1)] = {Rzedna(SG_Rze->Cells(2, w)), Rzedna(SG_Rze->Cells(1, w))};
+  for (int32_t w = 1; w <= 15; ++w) {
+    const TRzednaObwodu& o = s.Rzedne[U(w - 1)];
+    r.Rzedne[U(w - 1)] = {RzednaKomorki(p, SG_Rze, 2, w, o.Z), RzednaKomorki(p, SG_Rze, 1, w, o.Kat)};
+  }
 }
 
 void TfGenRondo::WypelnijFormularz(int32_t numer, const TRondo& r) {
@@ -305,6 +322,11 @@ void TfGenRondo::WypelnijFormularz(int32_t numer, const TRondo& r) {
   CB_Na->setEditText(QString::fromStdString(WartoscZnakNaTekst(r.Naw)));
   CB_Nao->setEditText(QString::fromStdString(WartoscZnakNaTekst(r.NawOpaski)));
   setWindowTitle(QString::fromStdString("Nr = " + txt::IntToStr(numer) + "     ozn.:" + r.Ozn));
+  pokazaneRondo_ = r;
+  pokazane_.Wyczysc();
+  for (const plat::StringGrid* g : {SG_Wsp, SG, SG_Rze, SG_RWW}) pokazane_.Zapamietaj(g);
+  for (const QLineEdit* e : {E_Rw, E_Rz, E_Ro, E_Sko, E_Sp, E_Spo}) pokazane_.Zapamietaj(e);
+  for (const QComboBox* c : {CB_iWW, CB_dp, CB_Na, CB_Nao}) pokazane_.Zapamietaj(c);
 }
 
 void TfGenRondo::UzgodnijIloscWlotow() {

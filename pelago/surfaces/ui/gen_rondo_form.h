@@ -18,6 +18,7 @@
 
 #include "common/platform/color.h"
 #include "common/platform/qt/string_grid.h"
+#include "common/platform/qt/teksty_pokazane.h"
 #include "pelago/core/generatory_typy.h"
 
 namespace pelago {
@@ -82,6 +83,10 @@ class TfGenRondo : public QDialog {
   // The form into RondoEdytowane, computed. An entry's direction is any angle in degrees, taken
   // as typed (460 is 100, -90 is 270).
   void Czytaj();
+  // The texts WypelnijFormularz filled the controls with and the roundabout they showed: a control
+  // not edited keeps its value exactly.
+  plat::TekstyPokazane pokazane_;
+  TRondo pokazaneRondo_;
 };
 
 }  // namespace pelago

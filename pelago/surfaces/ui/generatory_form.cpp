@@ -67,9 +67,12 @@ void PiszPunkt(plat::StringGrid* g, int32_t row, const TPunktXYZ& p) {
   g->SetCells(2, row, Funkcje.YNaTekstDokl(p.X));
 }
 
-void CzytajPunkt(const plat::StringGrid* g, int32_t row, TPunktXYZ& p) {
-  p.Y = Funkcje.TekstNaX(Funkcje.UsunSpacje(g->Cells(1, row)), p.Y);
-  p.X = Funkcje.TekstNaY(Funkcje.UsunSpacje(g->Cells(2, row)), p.X);
+// A point's row read back; a cell still holding the text it was filled with keeps the point's
+// coordinate (the text rounds it).
+void CzytajPunkt(const plat::TekstyPokazane& pokazane, const plat::StringGrid* g, int32_t row,
+                 TPunktXYZ& p) {
+  if (pokazane.Edytowany(g, 1, row)) p.Y = Funkcje.TekstNaX(Funkcje.UsunSpacje(g->Cells(1, row)), p.Y);
+  if (pokazane.Edytowany(g, 2, row)) p.X = Funkcje.TekstNaY(Funkcje.UsunSpacje(g->Cells(2, row)), p.X);
 }
 
 // A level entry as shown: a main-level reference, or the point's level typed.
@@ -215,8 +218,11 @@ void ZmianaGeneratora(Forma& f, Lista& lista, int32_t i, std::string& komunikat,
   const auto g = lista[i];
   f.WypelnijFormularz(g);
   if (Przyjete(f.Pokaz())) {
-    lista[i] = f.CzytajFormularz(g);
+    // accepted with no edit, the generator and the design surface made from it stay as they are
+    const auto nowy = f.CzytajFormularz(g);
     komunikat = "Wprawdzono zmiany";
+    if (nowy == g) return;
+    lista[i] = nowy;
     ZerowanieDanychNMT('P', zrodlo);
   } else {
     komunikat = "Anulowano.";
@@ -238,22 +244,37 @@ void TfGSia::WypelnijFormularz(const TGenSiatka& g) {
   CB_Na->setEditText(Q(TypNawierzchniNaTekst(g.Typ)));
   gsia::Edytowana() = g;
   setWindowTitle(Q(Podpis(g.Nazwa, g.Grupa)));
+  pokazane_.Wyczysc();
+  pokazane_.Zapamietaj(SG_WspG);
+  for (const QComboBox* c : {CB_ileX, CB_ileY, CB_Na}) pokazane_.Zapamietaj(c);
+  for (const QLineEdit* e : {E_Rze0, E_sp, E_alfasp, E_dy0, E_dx0}) pokazane_.Zapamietaj(e);
 }
 
+// The controls over the grid `od`: what was not edited keeps the grid's value (the texts round
+// it), and a grid with no edit at all is read back as it is.
 TGenSiatka TfGSia::CzytajFormularz(const TGenSiatka& od) {
   TGenSiatka g = od;
-  TekstNaRzedna(Funkcje.UsunSpacje(S(E_Rze0)), g.Rzedna.Wartosc, g.Rzedna);
-  g.IloscN = Funkcje.TekstNaCalkowitaMin(Funkcje.UsunSpacje(S(CB_ileX->currentText())), g.IloscN, 1);
-  g.IloscM = Funkcje.TekstNaCalkowitaMin(Funkcje.UsunSpacje(S(CB_ileY->currentText())), g.IloscM, 1);
-  g.Przes0X = static_cast<float>(Funkcje.TekstNaLiczbe(Funkcje.UsunSpacje(S(E_dx0)), g.Przes0X));
-  g.Przes0Y = static_cast<float>(Funkcje.TekstNaLiczbe(Funkcje.UsunSpacje(S(E_dy0)), g.Przes0Y));
-  g.Spadek = static_cast<float>(Funkcje.TekstNaLiczbe(Funkcje.UsunSpacje(S(E_sp)), 100 * g.Spadek) / 100);
-  g.KierunekSpadku = static_cast<float>(Funkcje.TekstNaLiczbe(Funkcje.UsunSpacje(S(E_alfasp)), g.KierunekSpadku));
-  gsia::ObliczSpadki(g);
-  g.Rozmiar1 = g.Rozmiar2 = 0;
-  g.Typ = TekstNaTypNawierzchni(S(CB_Na->currentText()));
-  for (int32_t k = 0; k < 4; ++k) CzytajPunkt(SG_WspG, k + 1, g.Narozniki[static_cast<size_t>(k)]);
-  for (TPunktXYZ& p : g.Narozniki) p.Z = gsia::RzednaSiatki(g, p.X, p.Y);
+  if (!pokazane_.Edytowane()) {
+    gsia::Edytowana() = g;
+    return g;
+  }
+  const plat::TekstyPokazane& p = pokazane_;
+  auto liczba = [](const QLineEdit* e, double d) { return Funkcje.TekstNaLiczbe(Funkcje.UsunSpacje(S(e)), d); };
+  if (p.Edytowany(E_Rze0)) TekstNaRzedna(Funkcje.UsunSpacje(S(E_Rze0)), g.Rzedna.Wartosc, g.Rzedna);
+  g.IloscN = p.Wartosc(CB_ileX, g.IloscN, [&] {
+    return Funkcje.TekstNaCalkowitaMin(Funkcje.UsunSpacje(S(CB_ileX->currentText())), g.IloscN, 1);
+  });
+  g.IloscM = p.Wartosc(CB_ileY, g.IloscM, [&] {
+    return Funkcje.TekstNaCalkowitaMin(Funkcje.UsunSpacje(S(CB_ileY->currentText())), g.IloscM, 1);
+  });
+  g.Przes0X = p.Wartosc(E_dx0, g.Przes0X, [&] { return liczba(E_dx0, g.Przes0X); });
+  g.Przes0Y = p.Wartosc(E_dy0, g.Przes0Y, [&] { return liczba(E_dy0, g.Przes0Y); });
+  g.Spadek = p.Wartosc(E_sp, g.Spadek, [&] { return liczba(E_sp, 100 * g.Spadek) / 100; });
+  g.KierunekSpadku = p.Wartosc(E_alfasp, g.KierunekSpadku, [&] { return liczba(E_alfasp, g.KierunekSpadku); });
+  if (p.Edytowany(E_sp) || p.Edytowany(E_alfasp)) gsia::ObliczSpadki(g);
+  g.Typ = p.Wartosc(CB_Na, g.Typ, [&] { return TekstNaTypNawierzchni(S(CB_Na->currentText())); });
+  for (int32_t k = 0; k < 4; ++k) CzytajPunkt(p, SG_WspG, k + 1, g.Narozniki[static_cast<size_t>(k)]);
+  for (TPunktXYZ& n : g.Narozniki) n.Z = gsia::RzednaSiatki(g, n.X, n.Y);
   gsia::Edytowana() = g;
   return g;
 }
@@ -436,25 +457,42 @@ void TfGCen::WypelnijFormularz(const TGenCentrum& g) {
   PokazRodzajKrawedzi(g);
   gcen::Edytowana() = g;
   setWindowTitle(Q(Podpis(g.Nazwa, g.Grupa)));
+  pokazane_.Wyczysc();
+  for (const plat::StringGrid* s : {SG_Wsp0, SG_Wsp, SG_Wsp12, SG_Z}) pokazane_.Zapamietaj(s);
+  for (const QLineEdit* e : {E_alfa1, E_alfa2, E_R}) pokazane_.Zapamietaj(e);
+  pokazane_.Zapamietaj(CB_Na);
+  luk_ = RB_rzeFK->isChecked();
 }
 
+// The controls over the node `od`: what was not edited keeps the node's value (the texts round
+// it), and a node with no edit at all is read back as it is.
 TGenCentrum TfGCen::CzytajFormularz(const TGenCentrum& od) {
   TGenCentrum g = od;
+  if (!pokazane_.Edytowane() && RB_rzeFK->isChecked() == luk_) {
+    gcen::Edytowana() = g;
+    return g;
+  }
+  const plat::TekstyPokazane& p = pokazane_;
   g.Przelacznik2 = RB_rzeFK->isChecked() ? 1 : 0;
   for (int32_t k = 0; k < 3; ++k)
-    CzytajRzedna(SG_Z->Cells(0, k + 1), g.Rzedne[static_cast<size_t>(k)], g.Punkty[static_cast<size_t>(k) + 1].Z);
-  CzytajPunkt(SG_Wsp0, 1, g.Punkty[0]);
-  CzytajPunkt(SG_Wsp12, 1, g.Punkty[4]);
-  CzytajPunkt(SG_Wsp12, 2, g.Punkty[5]);
-  CzytajPunkt(SG_Wsp, 1, g.Punkty[3]);
-  g.Wartosc2 = static_cast<float>(std::max(0.0, Funkcje.TekstNaLiczbe(Funkcje.UsunSpacje(S(E_R)), g.Wartosc2)));
+    if (p.Edytowany(SG_Z, 0, k + 1))
+      CzytajRzedna(SG_Z->Cells(0, k + 1), g.Rzedne[static_cast<size_t>(k)], g.Punkty[static_cast<size_t>(k) + 1].Z);
+  CzytajPunkt(p, SG_Wsp0, 1, g.Punkty[0]);
+  CzytajPunkt(p, SG_Wsp12, 1, g.Punkty[4]);
+  CzytajPunkt(p, SG_Wsp12, 2, g.Punkty[5]);
+  CzytajPunkt(p, SG_Wsp, 1, g.Punkty[3]);
+  g.Wartosc2 = p.Wartosc(E_R, g.Wartosc2, [&] {
+    return std::max(0.0, Funkcje.TekstNaLiczbe(Funkcje.UsunSpacje(S(E_R)), g.Wartosc2));
+  });
   for (int32_t k = 0; k < 2; ++k) {
     const QLineEdit* e = k == 0 ? E_alfa1 : E_alfa2;
     double& a = g.Para[static_cast<size_t>(k)];
-    const double st = Funkcje.TekstNaLiczbe(Funkcje.UsunSpacje(S(e)), a * 180 / kPi);
-    a = static_cast<float>(std::max(0.0, st) * kPi / 180);
+    a = p.Wartosc(e, a, [&] {
+      const double st = Funkcje.TekstNaLiczbe(Funkcje.UsunSpacje(S(e)), a * 180 / kPi);
+      return static_cast<double>(static_cast<float>(std::max(0.0, st) * kPi / 180));
+    });
   }
-  g.Typ = TekstNaTypNawierzchni(S(CB_Na->currentText()));
+  g.Typ = p.Wartosc(CB_Na, g.Typ, [&] { return TekstNaTypNawierzchni(S(CB_Na->currentText())); });
   gcen::ObliczGeometrie(g);
   gcen::Edytowana() = g;
   return g;
@@ -519,16 +557,23 @@ void TfGTro::WypelnijFormularz(const TGenTrojkat& t) {
   }
   CB_Na->setEditText(Q(TypNawierzchniNaTekst(t.Typ)));
   gtro::Edytowany() = t;
+  pokazane_.Wyczysc();
+  pokazane_.Zapamietaj(SG_Wsp12);
+  pokazane_.Zapamietaj(SG_Z);
+  pokazane_.Zapamietaj(CB_Na);
 }
 
+// The controls over the triangle `od`: what was not edited keeps the triangle's value (the texts
+// round it).
 TGenTrojkat TfGTro::CzytajFormularz(const TGenTrojkat& od) {
   TGenTrojkat t = od;
+  const plat::TekstyPokazane& p = pokazane_;
   for (int32_t k = 0; k < 3; ++k) {
     const size_t u = static_cast<size_t>(k);
-    CzytajRzedna(SG_Z->Cells(0, k + 1), t.Rzedne[u], t.Wierzcholki[u].Z);
-    CzytajPunkt(SG_Wsp12, k + 1, t.Wierzcholki[u]);
+    if (p.Edytowany(SG_Z, 0, k + 1)) CzytajRzedna(SG_Z->Cells(0, k + 1), t.Rzedne[u], t.Wierzcholki[u].Z);
+    CzytajPunkt(p, SG_Wsp12, k + 1, t.Wierzcholki[u]);
   }
-  t.Typ = TekstNaTypNawierzchni(S(CB_Na->currentText()));
+  t.Typ = p.Wartosc(CB_Na, t.Typ, [&] { return TekstNaTypNawierzchni(S(CB_Na->currentText())); });
   gtro::Edytowany() = t;
   return t;
 }

@@ -15,6 +15,7 @@
 
 #include "common/platform/qt/dialog_bazowy.h"
 #include "common/platform/qt/string_grid.h"
+#include "common/platform/qt/teksty_pokazane.h"
 #include "pelago/core/generatory_typy.h"
 
 namespace pelago {
@@ -63,6 +64,7 @@ class TfGSia : public plat::DialogBazowy {
 
  private:
   void PokazNaroznik(int32_t row);
+  plat::TekstyPokazane pokazane_;  // as WypelnijFormularz filled the controls
 };
 
 class TfGCen : public plat::DialogBazowy {
@@ -106,6 +108,10 @@ class TfGCen : public plat::DialogBazowy {
 
  protected:
   bool eventFilter(QObject* o, QEvent* e) override;
+
+ private:
+  plat::TekstyPokazane pokazane_;  // as WypelnijFormularz filled the controls
+  bool luk_ = false;               // RB_rzeFK as filled
 };
 
 class TfGTro : public plat::DialogBazowy {
@@ -126,6 +132,9 @@ class TfGTro : public plat::DialogBazowy {
   void SG_ZClick(int32_t row);
 
   std::function<int()> Pokaz = [this] { return exec(); };
+
+ private:
+  plat::TekstyPokazane pokazane_;  // as WypelnijFormularz filled the controls
 };
 
 }  // namespace pelago

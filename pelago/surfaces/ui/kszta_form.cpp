@@ -208,32 +208,61 @@ void TfKszta::EdytujKsztaLiniowa(int32_t i) {
   Pokaz();
 }
 
+namespace {
+
+// The row of SG_Lin with this heading; -1 when there is none.
+int32_t WierszDanych(const plat::StringGrid* g, const std::string& naglowek) {
+  for (int32_t r = 0; r < g->RowCount(); ++r)
+    if (g->Cells(0, r) == naglowek) return r;
+  return -1;
+}
+
+}  // namespace
+
 void TfKszta::CzytajFormularz() {
-  auto liczba = [this](const char* n, double d) { return Funkcje.TekstNaLiczbe(Wartosc(SG_Lin, n), d); };
-  double x = 0, y = 0;
+  // A cell still holding the text it was filled with keeps the function's value as it was shown
+  // (the texts round it); only what was typed is read.
+  auto pole = [this](const char* n, auto zapisana, auto czytaj) {
+    const int32_t r = WierszDanych(SG_Lin, n);
+    if (r >= 0 && !pokazane_.Edytowany(SG_Lin, 1, r)) return zapisana;
+    return static_cast<decltype(zapisana)>(czytaj(Wartosc(SG_Lin, n)));
+  };
+  auto liczba = [](double d) { return [d](const std::string& t) { return Funkcje.TekstNaLiczbe(t, d); }; };
+  auto promien = [](const std::string& t) { return Funkcje.TekstNaLiczbeMin(t, 0.01f, 5.0f); };
+  double x = 0, y = 0, pokazanyX = 0, pokazanyY = 0;
   if (Centralna()) {
     TFunkcjaKsztaltuCentralna& f = EdFunkcjaCentralna;
-    f.r = Funkcje.TekstNaLiczbeMin(Wartosc(SG_Lin, " R[m]"), 0.01f, 5.0f);
-    f.sp = static_cast<float>(liczba(" sp[%]", 0) * 0.01);
-    f.Typ = std::max(1, Funkcje.TekstNaCalkowita(Wartosc(SG_Lin, " nr"), 1));
-    f.Rodzaj = 'P';
-    f.h = f.r * f.sp;
+    const TFunkcjaKsztaltuCentralna& s = pokazanaC_;
+    f.r = pole(" R[m]", s.r, promien);
+    f.sp = pole(" sp[%]", s.sp, [&](const std::string& t) { return liczba(0)(t) * 0.01; });
+    f.Typ = pole(" nr", s.Typ, [](const std::string& t) { return std::max(1, Funkcje.TekstNaCalkowita(t, 1)); });
+    // a new function is one of the design surface; a stored one keeps its kind, which no control
+    // shows, and its height unless its radius or slope was typed
+    f.Rodzaj = Nr() == -1 ? 'P' : s.Rodzaj;
+    f.h = Nr() != -1 && f.r == s.r && f.sp == s.sp ? s.h : f.r * f.sp;
     x = f.X;
     y = f.Y;
+    pokazanyX = s.X;
+    pokazanyY = s.Y;
   } else {
     TFunkcjaKsztaltuLiniowa& f = EdFunkcjaLiniowa;
-    f.Zasieg = Funkcje.TekstNaLiczbeMin(Wartosc(SG_Lin, " R[m]"), 0.01f, 5.0f);
-    f.alfa = liczba(" alfa", 0) * kPi / 180;
-    f.spP = liczba(" spP[%]", 0) * 0.01;
-    const std::string l = Wartosc(SG_Lin, " spL[%]");
-    f.spL = l.empty() ? -999999.0 : Funkcje.TekstNaLiczbe(l, -999999.0) * 0.01;
-    f.dx = liczba(" dx", 0);
-    f.dy = liczba(" dy", 0);
+    const TFunkcjaKsztaltuLiniowa& s = pokazanaL_;
+    f.Zasieg = pole(" R[m]", s.Zasieg, promien);
+    f.alfa = pole(" alfa", s.alfa, [&](const std::string& t) { return liczba(0)(t) * kPi / 180; });
+    f.spP = pole(" spP[%]", s.spP, [&](const std::string& t) { return liczba(0)(t) * 0.01; });
+    f.spL = pole(" spL[%]", s.spL,
+                 [](const std::string& t) { return t.empty() ? -999999.0 : Funkcje.TekstNaLiczbe(t, -999999.0) * 0.01; });
+    f.dx = pole(" dx", s.dx, liczba(0));
+    f.dy = pole(" dy", s.dy, liczba(0));
     x = f.X;
     y = f.Y;
+    pokazanyX = s.X;
+    pokazanyY = s.Y;
   }
-  x = Funkcje.TekstNaY(Funkcje.UsunSpacje(SG_Wsp->Cells(2, 1)), x);
-  y = Funkcje.TekstNaX(Funkcje.UsunSpacje(SG_Wsp->Cells(1, 1)), y);
+  x = pokazane_.Wartosc(SG_Wsp, 2, 1, pokazanyX,
+                        [&] { return Funkcje.TekstNaY(Funkcje.UsunSpacje(SG_Wsp->Cells(2, 1)), x); });
+  y = pokazane_.Wartosc(SG_Wsp, 1, 1, pokazanyY,
+                        [&] { return Funkcje.TekstNaX(Funkcje.UsunSpacje(SG_Wsp->Cells(1, 1)), y); });
   if (Centralna()) {
     EdFunkcjaCentralna.X = x;
     EdFunkcjaCentralna.Y = y;
@@ -257,6 +286,8 @@ void TfKszta::WypelnijFormularzLiniowa() {
   SG_Wsp->SetCells(1, 1, Funkcje.XNaTekstDokl(f.Y));
   SG_Wsp->SetCells(2, 1, Funkcje.YNaTekstDokl(f.X));
   setWindowTitle(Nr() == -1 ? "Dodaj fk. liniową." : Q("Edycja fk. liniowej nr " + txt::IntToStr(Nr() + 1)));
+  pokazanaL_ = f;
+  ZapamietajPokazane();
 }
 
 void TfKszta::WypelnijFormularzCentralna() {
@@ -271,6 +302,16 @@ void TfKszta::WypelnijFormularzCentralna() {
   SG_Wsp->SetCells(1, 1, Funkcje.XNaTekstDokl(f.Y));
   SG_Wsp->SetCells(2, 1, Funkcje.YNaTekstDokl(f.X));
   setWindowTitle(Nr() == -1 ? "Dodaj fk. centralną." : Q("Edycja fk. centralnej nr " + txt::IntToStr(Nr() + 1)));
+  pokazanaC_ = f;
+  ZapamietajPokazane();
+}
+
+void TfKszta::ZapamietajPokazane() {
+  // a new function is read from its texts whole (its type at least 1)
+  pokazane_.Wyczysc();
+  if (Nr() == -1) return;
+  pokazane_.Zapamietaj(SG_Lin);
+  pokazane_.Zapamietaj(SG_Wsp);
 }
 
 void TfKszta::UstawPrzyciski() {

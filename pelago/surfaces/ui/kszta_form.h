@@ -15,6 +15,8 @@
 
 #include "common/platform/qt/dialog_bazowy.h"
 #include "common/platform/qt/string_grid.h"
+#include "common/platform/qt/teksty_pokazane.h"
+#include "pelago/core/generatory_typy.h"
 
 namespace pelago {
 
@@ -73,6 +75,13 @@ class TfKszta : public plat::DialogBazowy {
     return exec();
   };
   std::string Komunikat;
+
+ private:
+  // The texts the form was last filled with and the function they showed.
+  void ZapamietajPokazane();
+  plat::TekstyPokazane pokazane_;
+  TFunkcjaKsztaltuCentralna pokazanaC_;
+  TFunkcjaKsztaltuLiniowa pokazanaL_;
 };
 
 }  // namespace pelago

@@ -97,8 +97,11 @@ void ZmianaPasa(TForma& f, const TGen& g, TLista& lista, int32_t n, std::string&
   f.FormShow();
   const int r = f.PokazModalnie();
   if ((r == 1 || r == 6) && n >= 0 && n < lista.Ilosc) {
-    lista[n] = f.CzytajDane(g);
+    // accepted with no edit, the band and the design surface made from it stay as they are
+    const TGen nowy = f.CzytajDane(g);
     komunikat = "Wprawdzono zmiany";
+    if (nowy == g) return;
+    lista[n] = nowy;
     ZmienneProg.ZerowanieDanych("P", zrodlo);
   } else {
     komunikat = "Anulowano.";
@@ -271,9 +274,27 @@ void TfPasBaza::PokazSzerokosci(const std::array<float, 4>& w, const std::array<
 void TfPasBaza::CzytajSzerokosci(std::array<float, 4>& w, std::array<float, 4>& s) const {
   for (int32_t r = 1; r <= 4; ++r) {
     const size_t k = kWierszNaPole[r];
-    w[k] = Funkcje.TekstNaLiczbeMin(SG_LSp->Cells(1, r), 0.0f, w[k]);
-    s[k] = Funkcje.TekstNaLiczbeS(SG_LSp->Cells(2, r), s[k]);
+    if (pokazane_.Edytowany(SG_LSp, 1, r)) w[k] = Funkcje.TekstNaLiczbeMin(SG_LSp->Cells(1, r), 0.0f, w[k]);
+    if (pokazane_.Edytowany(SG_LSp, 2, r)) s[k] = Funkcje.TekstNaLiczbeS(SG_LSp->Cells(2, r), s[k]);
   }
+}
+
+void TfPasBaza::ZapamietajPokazane() {
+  pokazane_.Wyczysc();
+  for (const QLineEdit* e : findChildren<QLineEdit*>())
+    if (!qobject_cast<const QComboBox*>(e->parent())) pokazane_.Zapamietaj(e);
+  for (const QComboBox* c : findChildren<QComboBox*>()) pokazane_.Zapamietaj(c);
+  for (const plat::StringGrid* g : findChildren<plat::StringGrid*>()) pokazane_.Zapamietaj(g);
+  stanPokazany_ = Stan();
+}
+
+std::string TfPasBaza::Stan() const {
+  std::string s = std::to_string(PC_Polowki->currentIndex());
+  for (const QAbstractButton* b : findChildren<QAbstractButton*>())
+    if (b->isCheckable()) s += b->isChecked() ? '1' : '0';
+  for (const QListWidget* l : {L_LewaPOL, L_PrawaPOL})
+    s += ";" + (l->currentItem() ? S(l->currentItem()->text()) : std::string());
+  return s;
 }
 
 void TfPasBaza::PokazTryb(bool profil, bool ksztalt, bool polowki) {
@@ -389,29 +410,36 @@ void TfGLin::FormShow() {
   WypelnijListyPolowek();
   WypelnijListeNiwelet();
   CB_NazNiw->setEditText(Q(Rob.Tekst));
+  ZapamietajPokazane();
 }
 
 TGenLinia TfGLin::CzytajDane(const TGenLinia& d) {
+  if (BezEdycji()) {
+    Rob = d;
+    return d;
+  }
   TGenLinia g = d;
-  TekstNaRzedna(SG_Z->Cells(0, 1), 0.0f, g.Rzedne[0]);
-  TekstNaRzedna(SG_Z->Cells(0, 2), 0.0f, g.Rzedne[1]);
-  g.Punkty[1].Z = g.Rzedne[0].Wartosc2;
-  g.Punkty[2].Z = g.Rzedne[1].Wartosc2;
+  const plat::TekstyPokazane& p = pokazane_;
+  for (int32_t k = 0; k < 2; ++k) {
+    if (!p.Edytowany(SG_Z, 0, k + 1)) continue;
+    TekstNaRzedna(SG_Z->Cells(0, k + 1), 0.0f, g.Rzedne[static_cast<size_t>(k)]);
+    g.Punkty[static_cast<size_t>(k) + 1].Z = g.Rzedne[static_cast<size_t>(k)].Wartosc2;
+  }
   for (int32_t r = 1; r <= 2; ++r) {
-    TPunktXYZ& p = g.Punkty[static_cast<size_t>(r)];
-    p.X = Funkcje.TekstNaY(SG_Wsp->Cells(2, r), p.X);
-    p.Y = Funkcje.TekstNaX(SG_Wsp->Cells(1, r), p.Y);
+    TPunktXYZ& pt = g.Punkty[static_cast<size_t>(r)];
+    if (p.Edytowany(SG_Wsp, 2, r)) pt.X = Funkcje.TekstNaY(SG_Wsp->Cells(2, r), pt.X);
+    if (p.Edytowany(SG_Wsp, 1, r)) pt.Y = Funkcje.TekstNaX(SG_Wsp->Cells(1, r), pt.Y);
   }
   std::array<float, 4> w{g.Szerokosci[0], g.Szerokosci[1], g.Szerokosci[2], g.Szerokosci[3]};
   CzytajSzerokosci(w, g.Spadki);
   std::copy(w.begin(), w.end(), g.Szerokosci.begin());
-  g.Typ = TekstNaTypNawierzchni(S(CB_Na->currentText()));
+  g.Typ = p.Wartosc(CB_Na, g.Typ, [&] { return TekstNaTypNawierzchni(S(CB_Na->currentText())); });
   g.PolowkaP = WybranaPolowka(L_PrawaPOL, NazwaPrawa());
   g.PolowkaL = WybranaPolowka(L_LewaPOL, NazwaLewa());
   g.ZPolowek = PC_Polowki->currentIndex() == 0;
   g.ZNiwelety = RB_RzeNiw->isChecked();
   g.ZFunkcji = RB_rzeFK->isChecked();
-  g.PikP = Funkcje.TekstNaLiczbeS(S(E_PikP->text()), static_cast<float>(d.PikP));
+  g.PikP = p.Wartosc(E_PikP, d.PikP, [&] { return Funkcje.TekstNaLiczbeS(S(E_PikP->text()), static_cast<float>(d.PikP)); });
   g.Tekst = S(CB_NazNiw->currentText());
   g = GLin.ObliczNarozniki(g);
   Rob = g;
@@ -619,33 +647,43 @@ void TfGLuk::FormShow() {
   WypelnijListeNiwelet();
   CB_NazwaNiw->setEditText(Q(Rob.Tekst));
   setWindowTitle(Q(Rob.Nazwa));
+  ZapamietajPokazane();
 }
 
 TGenLuk TfGLuk::CzytajDane(const TGenLuk& d) {
+  if (BezEdycji()) {
+    Rob = d;
+    return d;
+  }
   TGenLuk g = d;
-  TekstNaRzedna(SG_Z->Cells(0, 1), 0.0f, g.Rzedne[0]);
-  TekstNaRzedna(SG_Z->Cells(0, 2), 0.0f, g.Rzedne[1]);
-  g.Punkty[1].Z = g.Rzedne[0].Wartosc2;
-  g.Punkty[2].Z = g.Rzedne[1].Wartosc2;
-  g.Punkty[0].X = Funkcje.TekstNaY(SG_Wsp->Cells(2, 1), g.Punkty[0].X);
-  g.Punkty[0].Y = Funkcje.TekstNaX(SG_Wsp->Cells(1, 1), g.Punkty[0].Y);
-  g.WartoscLuku = Funkcje.TekstNaLiczbeMin(S(E_R->text()), 0.0f, static_cast<float>(d.WartoscLuku));
+  const plat::TekstyPokazane& p = pokazane_;
+  for (int32_t k = 0; k < 2; ++k) {
+    if (!p.Edytowany(SG_Z, 0, k + 1)) continue;
+    TekstNaRzedna(SG_Z->Cells(0, k + 1), 0.0f, g.Rzedne[static_cast<size_t>(k)]);
+    g.Punkty[static_cast<size_t>(k) + 1].Z = g.Rzedne[static_cast<size_t>(k)].Wartosc2;
+  }
+  if (p.Edytowany(SG_Wsp, 2, 1)) g.Punkty[0].X = Funkcje.TekstNaY(SG_Wsp->Cells(2, 1), g.Punkty[0].X);
+  if (p.Edytowany(SG_Wsp, 1, 1)) g.Punkty[0].Y = Funkcje.TekstNaX(SG_Wsp->Cells(1, 1), g.Punkty[0].Y);
+  g.WartoscLuku = p.Wartosc(E_R, d.WartoscLuku, [&] {
+    return Funkcje.TekstNaLiczbeMin(S(E_R->text()), 0.0f, static_cast<float>(d.WartoscLuku));
+  });
   auto kat = [](const QString& t, double domyslny) {
     const float nieczytelny = -1e30f;
     const float v = Funkcje.TekstNaLiczbeS(S(t), nieczytelny);
     if (v == nieczytelny) return domyslny;
     return static_cast<double>(static_cast<float>(std::max(v, 0.0f) * kPiForm / 180.0));
   };
-  g.ParaLuku = {kat(E_alfa1->text(), d.ParaLuku[0]), kat(E_alfa2->text(), d.ParaLuku[1])};
+  g.ParaLuku = {p.Wartosc(E_alfa1, d.ParaLuku[0], [&] { return kat(E_alfa1->text(), d.ParaLuku[0]); }),
+                p.Wartosc(E_alfa2, d.ParaLuku[1], [&] { return kat(E_alfa2->text(), d.ParaLuku[1]); })};
   CzytajSzerokosci(g.Szerokosci, g.Spadki);
   g.Lewy = CB_lewy->isChecked() ? 1 : 0;
-  g.Typ = TekstNaTypNawierzchni(S(CB_Na->currentText()));
+  g.Typ = p.Wartosc(CB_Na, g.Typ, [&] { return TekstNaTypNawierzchni(S(CB_Na->currentText())); });
   g.PolowkaP = WybranaPolowka(L_PrawaPOL, NazwaPrawa());
   g.PolowkaL = WybranaPolowka(L_LewaPOL, NazwaLewa());
   g.Przelaczniki[1] = PC_Polowki->currentIndex() == 0;
   g.Przelaczniki[0] = RB_RzeNiw->isChecked();
   g.Przelaczniki[2] = RB_rzeFK->isChecked();
-  g.Para2[0] = Funkcje.TekstNaLiczbeS(S(E_PikP->text()), static_cast<float>(d.Para2[0]));
+  g.Para2[0] = p.Wartosc(E_PikP, d.Para2[0], [&] { return Funkcje.TekstNaLiczbeS(S(E_PikP->text()), static_cast<float>(d.Para2[0])); });
   g.Tekst = S(CB_NazwaNiw->currentText());
   TGLukLogika::JakWPliku(g);
   g = GLuk.ObliczNarozniki(g);

@@ -21,6 +21,7 @@
 
 #include "common/platform/qt/dialog_bazowy.h"
 #include "common/platform/qt/string_grid.h"
+#include "common/platform/qt/teksty_pokazane.h"
 #include "pelago/core/generatory_typy.h"
 
 namespace pelago {
@@ -105,6 +106,17 @@ class TfPasBaza : public plat::DialogBazowy {
   // Opens the editor of the profile named n, or says there is none of that name.
   void EdytujNiwelete(const std::string& n);
   QWidget* stronaOdleglosci_ = nullptr;
+
+  // The controls as the form was shown (at the end of FormShow): a text left as shown keeps the
+  // band's value (the texts round it), and a band with no edit at all is read back as it is.
+  void ZapamietajPokazane();
+  bool BezEdycji() const { return !pokazane_.Edytowane() && Stan() == stanPokazany_; }
+  plat::TekstyPokazane pokazane_;
+
+ private:
+  // The choices that are no texts: switches, the page, the half-sections selected.
+  std::string Stan() const;
+  std::string stanPokazany_;
 };
 
 class TfGLin : public TfPasBaza {

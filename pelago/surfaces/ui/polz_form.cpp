@@ -225,6 +225,8 @@ void TfPolZ::Przygotuj() {
   // the slope width of the model shown, before anything takes it from the form (it held the
   // width of the model it last showed)
   E_lSkarpy->setText(Q(Funkcje.LiczbaNaTekstZwiezle(wlGen.Krok6)));
+  pokazane_.Wyczysc();
+  pokazane_.Zapamietaj(E_lSkarpy);
   const std::vector<std::string> nazwy = NazwyPolowek();
   Wypelnij(CB_NazwaPolL, nazwy);
   Wypelnij(CB_NazwaPolP, nazwy);
@@ -238,7 +240,7 @@ void TfPolZ::Przygotuj() {
   // A profile made elsewhere (the profile editor, a file) is not yet the design profile: with
   // none named, the box takes the last profile, as "Nowa niweleta" does, and stores it.
   if (txt::Length(wlGen.Tekst) < 2 && NiweletyXYRO.Ilosc > 0)
-    pelago::ZapiszUstawienia(S(E_lSkarpy->text()), NiweletyXYRO[NiweletyXYRO.Ilosc - 1].Nazwa);
+    pelago::ZapiszUstawienia(SzerokoscSkarpy(), NiweletyXYRO[NiweletyXYRO.Ilosc - 1].Nazwa);
   CB_NazwaNiw->blockSignals(true);
   CB_NazwaNiw->setEditText(Q(wlGen.Tekst));
   CB_NazwaNiw->blockSignals(false);
@@ -280,8 +282,13 @@ void TfPolZ::PokazPodzial() {
   L_PodzialPion->setText(Q(" proste [m] = " + z(wlGen.KrokStyczne) + "; łuki = " + z(wlGen.KrokLukiPionowe)));
 }
 
+// An empty text leaves the model's width as it is.
+std::string TfPolZ::SzerokoscSkarpy() const {
+  return pokazane_.Edytowany(E_lSkarpy) ? S(E_lSkarpy->text()) : std::string();
+}
+
 void TfPolZ::ZapiszUstawienia() {
-  pelago::ZapiszUstawienia(S(E_lSkarpy->text()), S(CB_NazwaNiw->currentText()));
+  pelago::ZapiszUstawienia(SzerokoscSkarpy(), S(CB_NazwaNiw->currentText()));
   SprawdzDane();
 }
 

@@ -16,6 +16,7 @@
 
 #include "common/platform/qt/dialog_bazowy.h"
 #include "common/platform/qt/string_grid.h"
+#include "common/platform/qt/teksty_pokazane.h"
 
 namespace pelago {
 
@@ -106,6 +107,11 @@ class TfPolZ : public QDialog {
   void showEvent(QShowEvent* e) override;
   void closeEvent(QCloseEvent* e) override;
   bool eventFilter(QObject* o, QEvent* e) override;
+
+ private:
+  // The slope width as shown: stored again only when it was edited (its text rounds it).
+  std::string SzerokoscSkarpy() const;
+  plat::TekstyPokazane pokazane_;
 };
 
 }  // namespace pelago

@@ -147,5 +147,23 @@ TEST(GenNMTForma, OdlegloscZSuwaka) {
   EXPECT_EQ(wlNMT.Odleglosc, 120.0f);
 }
 
+// The model's lengths and search distance hold three decimals (the file's), the boxes show two:
+// a box left as shown gives its setting on exactly, a typed one what was typed.
+TEST(GenNMTForma, SettingsLeftAsShownKeepTheirDigits) {
+  Punkty();
+  wlNMT.L = {0.125f, 0.375f, 1.625f, 2.875f};
+  wlNMT.Odleglosc = 80.125f;
+  TGenNMT f;
+  f.show();
+  ASSERT_EQ(f.CB_L[0]->currentText().toStdString(), "0,13");
+  ASSERT_EQ(f.OdlegloscPrzeszukiwania->text().toStdString(), "80,13");
+  f.PC_Metoda->setCurrentIndex(1);  // the lengths are those of the boxes
+  f.CB_L[2]->setEditText("1,5");
+  GenNMT.CzytajUstawienia(f.Ustawienia());
+  const float oczekiwane[4] = {0.125f, 0.375f, 1.5f, 2.875f};
+  for (size_t k = 0; k < 4; ++k) EXPECT_EQ(wlNMT.L[k], oczekiwane[k]) << k;
+  EXPECT_EQ(wlNMT.Odleglosc, 80.125f);
+}
+
 }  // namespace
 }  // namespace pelago

@@ -219,11 +219,21 @@ struct Obwod {
   }
 };
 
+// The ring of the corners the form holds: as typed, or as the record has them where a cell still
+// shows them (its text rounds them to the centimetre).
 Obwod ObwodFormularza(const TfGenRonW& f) {
   Obwod o;
-  for (int w = 1; w < f.SG_Wsp->RowCount(); ++w)
-    o.w.push_back({Funkcje.TekstNaY(f.SG_Wsp->Cells(2, w), 0), Funkcje.TekstNaX(f.SG_Wsp->Cells(1, w), 0),
-                   Funkcje.TekstNaLiczbe(f.SG_Wsp->Cells(3, w), 0)});
+  for (int w = 1; w < f.SG_Wsp->RowCount(); ++w) {
+    const TZalomRondaW& z = RondoWEdytowane.Zalomy[static_cast<size_t>(w - 1)];
+    const bool jakPokazany = f.SG_Wsp->Cells(1, w) == Funkcje.XNaTekstDokl(z.PlanY) &&
+                             f.SG_Wsp->Cells(2, w) == Funkcje.YNaTekstDokl(z.PlanX) &&
+                             f.SG_Wsp->Cells(3, w) == Funkcje.LiczbaNaTekst(z.R);
+    if (jakPokazany)
+      o.w.push_back({z.PlanX, z.PlanY, z.R});
+    else
+      o.w.push_back({Funkcje.TekstNaY(f.SG_Wsp->Cells(2, w), 0), Funkcje.TekstNaX(f.SG_Wsp->Cells(1, w), 0),
+                     Funkcje.TekstNaLiczbe(f.SG_Wsp->Cells(3, w), 0)});
+  }
   return o;
 }
 
