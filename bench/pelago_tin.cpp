@@ -1,6 +1,6 @@
 // TIN generation of Pelago on survey-like point sets (uniform random points, about one per
 // 100 m2; survey strings 10 m apart with a point every metre; clusters; straight strings exactly
-// north-south and east-west), default settings, basic
+// north-south and east-west, and the same turned 30 degrees), default settings, basic
 // method: both halves, the whole generation command, and the command as the main window runs it
 // from its toolbar (progress panel and quick redraws on the drawing area, the plan redrawn at the
 // end); beside a Delaunay triangulation of the same points by CGAL when it is installed. Each
@@ -64,18 +64,21 @@ void ZaladujNMT(const std::vector<TPunktNMT>& v) {
 }
 
 // Straight parallel strings at survey coordinates (E 7.5e6, N 5.8e6), 13 - 16 m apart, shots
-// 0.3 - 2.5 m apart at irregular spacing, every shot of a string at one coordinate across it to
-// the millimetre; about as long as their band is wide; running exactly north-south or, with
-// the coordinates swapped, east-west.
-std::vector<TPunktNMT> CiagiNaOsi(int64_t n, bool polnoc) {
+// 0.3 - 2.5 m apart at irregular spacing; about as long as their band is wide. `kierunek`: 0
+// running exactly north-south, 1 exactly east-west (the coordinates swapped; every shot of a
+// string at one coordinate across it to the millimetre), 2 the same strings turned 30 degrees
+// from east (coordinates on whole millimetres).
+std::vector<TPunktNMT> CiagiNaOsi(int64_t n, int kierunek) {
   testy::LosoweZ g(104);
   const double dl = std::sqrt(static_cast<double>(n) * 14.5 * 1.4);
+  const double c = std::sqrt(3.0) / 2.0, s = 0.5;
   std::vector<TPunktNMT> v;
   v.reserve(static_cast<size_t>(n) + 1000);
   for (double w = 0; static_cast<int64_t>(v.size()) < n; w += testy::Mm(g.U(13, 16))) {
     for (double t = g.U(0, 1); t < dl && static_cast<int64_t>(v.size()) < n; t += g.U(0.3, 2.5)) {
       const double z = 200.0 + 3.0 * std::sin(t / 50.0) + 0.01 * w;
-      const double wsch = polnoc ? w : t, pol = polnoc ? t : w;
+      const double wsch = kierunek == 0 ? w : kierunek == 1 ? t : c * t - s * w;
+      const double pol = kierunek == 0 ? t : kierunek == 1 ? w : s * t + c * w;
       v.push_back(testy::PktMm(7500000.0 + wsch, 5800000.0 + pol, z));
     }
   }
@@ -84,9 +87,10 @@ std::vector<TPunktNMT> CiagiNaOsi(int64_t n, bool polnoc) {
 
 // The point sets by number: 0 uniform (as `Punkty`), 1 survey strings (10 m apart, a point
 // every metre, off by up to 2 cm, about as long as the strings' band is wide), 2 clusters of
-// 250 points, 3 and 4 straight strings exactly north-south and east-west (`CiagiNaOsi`).
+// 250 points, 3 and 4 straight strings exactly north-south and east-west, 5 the same strings
+// turned 30 degrees (`CiagiNaOsi`).
 std::vector<TPunktNMT> Zestaw(int64_t rodzaj, int64_t n) {
-  if (rodzaj == 3 || rodzaj == 4) return CiagiNaOsi(n, rodzaj == 3);
+  if (rodzaj >= 3 && rodzaj <= 5) return CiagiNaOsi(n, static_cast<int>(rodzaj - 3));
   if (rodzaj == 1) {
     const auto ciagi = static_cast<int32_t>(std::lround(std::sqrt(static_cast<double>(n) / 10.0)));
     return testy::Ciagi(ciagi, static_cast<int32_t>(n / ciagi), 0.02, 102);
@@ -128,7 +132,9 @@ void Argumenty(benchmark::internal::Benchmark* b) {
   for (int64_t z : {0, 1, 2}) {
     for (int64_t n : {100000, 1000000}) b->Args({z, n});
   }
-  for (int64_t z : {3, 4}) b->Args({z, 100000});
+  for (int64_t z : {3, 4, 5}) {
+    for (int64_t n : {100000, 1000000}) b->Args({z, n});
+  }
 }
 
 // The survey strings of 200,000 and 1,000,000 points: the generator alone, the command and the

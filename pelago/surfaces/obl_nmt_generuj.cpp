@@ -1451,6 +1451,7 @@ class Generator {
     std::vector<int32_t> blokery;
     size_t nastepnyBloker = 0;
     std::vector<int32_t> polaczone;  // the neighbours a work line present at the start joins to k
+    std::vector<int32_t> zaslony;    // the work points of k's ring on its axes (see Zasloniety)
     std::vector<int32_t> pierwszeProby;  // by core point of the cell: the cell's tries before its own
   };
 
@@ -1621,6 +1622,12 @@ class Generator {
     const double blisko2 = static_cast<double>(r) > m ? (static_cast<double>(r) - m) * (static_cast<double>(r) - m) : -1.0;
     const bool ciecia = UstawCiecia(pk, rr, z);
     const double rb = PromienPrzesiewu(pk, okZewn, rr, z);
+    // (the ring's work points on one of k's axes: see Zasloniety)
+    z.zaslony.clear();
+    for (const ElementPierscienia& e : z.pierscien) {
+      const TPunkt2& p = pxy_[U(e.punkt)];
+      if (e.punkt != k && (p.X == pk.X || p.Y == pk.Y) && okZewn.W(p.X, p.Y)) z.zaslony.push_back(e.punkt);
+    }
     auto wez = [&](const PunktSiatki& q) {
       const int32_t i = q.i;
       if (i == k) return;
@@ -1633,6 +1640,7 @@ class Generator {
       for (const int32_t s : z.polaczone) {
         if (s == i) return;
       }
+      if (Zasloniety(z, q, pk)) return;
       if (OdcietyPierscieniem(z, pk, q.x, q.y)) return;
       z.kandydaci.push_back({okRdzen.W(q.x, q.y) ? q.n : int64_t{NMT.IloscPunktow} + q.n, i});
     };
@@ -1648,7 +1656,10 @@ class Generator {
       for (size_t j = 0; j < m; ++j) wez(*w[j]);
     };
     double gora = rr, dol = rr;
-    if (rb < rr) PasOdcietyPierscieniem(pk, z, gora, dol);
+    if (rb < rr) {
+      PasOdcietyPierscieniem(pk, z, gora, dol);
+      PasZaslonietyWzdluzOsi(pk, z, rr, gora, dol);
+    }
     if (z.luki.empty()) {
       pkt_.PrzebiegiWKoleIPasie(pk.X, pk.Y, rr, rb, kPasCiecia + 1e-6, gora, dol, przebieg);
     } else {
@@ -1680,6 +1691,46 @@ class Generator {
       const double zapas = 1e-9 * (std::fabs(pk.X) + std::fabs(pk.Y) + std::fabs(L.x3) + std::fabs(L.y3)) + 1e-6;
       if (y1 > kOdstep + zapas) gora = std::min(gora, std::max(y2 + kOdstep + zapas, kNajblizej));
       if (-y2 > kOdstep + zapas) dol = std::min(dol, std::max(-y1 + kOdstep + zapas, kNajblizej));
+    }
+  }
+
+  // Whether a work point of k's ring at k's first or second coordinate (z.zaslony) refuses the
+  // try of q-k as the scan's test of the points does (the same operations on the same
+  // coordinates): another point than q, inside the box of q-k (ends included), closer than
+  // 0.01 to it. Such a try is refused whatever is tried before it. (The shots of a string
+  // exactly along an axis lie behind the neighbour along it, which the lines of the ring meet
+  // only at their ends, and which the cut of directions leaves: along the first axis in the
+  // narrow gap at that neighbour out to the radius PromienPrzesiewu finds, along the second
+  // in the band. On other points the ring seldom holds such a point: the list is empty.)
+  bool Zasloniety(const Zapas& z, const PunktSiatki& q, const TPunkt2& pk) const {
+    const double bx1 = std::min(q.x, pk.X), bx2 = std::max(q.x, pk.X);
+    const double by1 = std::min(q.y, pk.Y), by2 = std::max(q.y, pk.Y);
+    for (const int32_t m : z.zaslony) {
+      const TPunkt2& c = pxy_[U(m)];
+      if ((c.X < bx1) | (c.X > bx2) | (c.Y < by1) | (c.Y > by2) | (m == q.i)) continue;
+      if (nmtgeo::OdlegloscOdOdcinkaScisle(q.x, q.y, pk.X, pk.Y, c.X, c.Y) < 0.01) return true;
+    }
+    return false;
+  }
+
+  // How far along the band of the second axis about k (at pk, less than kPasCiecia off k's first
+  // coordinate) the last pass's scan may find a try, up (gora) and down (dol), by the work
+  // points of the ring at k's very first coordinate (z.zaslony; a string of shots exactly
+  // north-south): a band point q beyond such a point m, h = |m.Y - k.Y| from k, has m inside
+  // q-k's box (ends included), and m's distance from q-k's line is |q.X - k.X| h / |q - k|,
+  // below kPasCiecia. As the scan's test computes it: the mean of the ends' first coordinates
+  // (q-k within 0.001 of parallel to the second axis) or of the second, within 0.0005 of m,
+  // else by the slope, whose rounding errs by a few units of the last place of the
+  // coordinates, far below the 0.0005 left to 0.01 while they stay below 1e9. So the scan
+  // refuses q (see Zasloniety), and the band is read to 0.01 past m.
+  void PasZaslonietyWzdluzOsi(const TPunkt2& pk, const Zapas& z, double rr, double& gora, double& dol) const {
+    if (!(std::fabs(pk.X) + std::fabs(pk.Y) + rr < 1e9)) return;
+    for (const int32_t m : z.zaslony) {
+      const TPunkt2& c = pxy_[U(m)];
+      if (c.X != pk.X) continue;
+      const double h = c.Y - pk.Y;
+      if (h > 0.0) gora = std::min(gora, h + 0.01);
+      if (h < 0.0) dol = std::min(dol, 0.01 - h);
     }
   }
 

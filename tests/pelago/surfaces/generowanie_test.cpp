@@ -133,6 +133,30 @@ std::vector<TPunktNMT> Platforma(bool lustro, std::vector<std::vector<int32_t>>&
   return v;
 }
 
+// The straight strings of the set "ciagi_proste_osie_uklad" (see Zestawy).
+std::vector<TPunktNMT> CiagiProsteNaOsiach() {
+  testy::LosoweZ g(77);
+  const double e0 = 7500000.0 + testy::Mm(g.U(0, 1000)), n0 = 5800000.0 + testy::Mm(g.U(0, 1000));
+  std::vector<TPunktNMT> v;
+  for (int polnoc = 1; polnoc >= 0; --polnoc) {
+    for (int j = 0; j < 2; ++j) {
+      const double w = 12.0 * j + testy::Mm(g.U(0, 2));
+      int nr = 0;
+      for (double t = g.U(0, 1); t < 45.0; t += g.U(0.3, 2.5), ++nr) {
+        const double z = 150.0 + 0.03 * t + 0.2 * j;
+        const double obok = polnoc && nr % 5 == 4 ? 0.001 * (1 + nr % 9) * (nr % 2 ? 1 : -1) : 0.0;
+        if (polnoc) {
+          v.push_back(testy::PktMm(e0 + w + obok, n0 + t, z));
+        } else {
+          v.push_back(testy::PktMm(e0 + 40.0 + t, n0 + w, z));
+        }
+        if (j == 1 && nr == 12) v.push_back(testy::PktMm(v.back().X + 0.001, v.back().Y, z));
+      }
+    }
+  }
+  return v;
+}
+
 std::vector<Zestaw> Zestawy() {
   std::vector<Zestaw> z;
   z.push_back({"losowe", testy::Losowe(300, 150.0, 7), {}, 20.0f});
@@ -315,6 +339,11 @@ std::vector<Zestaw> Zestawy() {
   // foot string 0.237 m beside its top string (pairs along the axes hidden from one side)
   std::vector<std::vector<int32_t>> stopy;
   z.push_back({"platforma_uklad", Platforma(false, stopy, 7, 4, false), {}, 20.0f, false});
+  // straight strings at survey coordinates, exactly north-south (west) and exactly east-west
+  // (east), 45 m long over several cells, shots 0.3 - 2.5 m apart; every fifth shot of the
+  // north-south strings 1 - 9 mm across its string (within the band where the direction cut of
+  // the last pass does not count), and a shot of one string doubled at a millimetre beside it
+  z.push_back({"ciagi_proste_osie_uklad", CiagiProsteNaOsiach(), {}, 20.0f, false, false});
   return z;
 }
 
@@ -379,7 +408,7 @@ TEST_P(GenerowanieMetody, SzybkiDajeTeSameLinieITrojkatyCoWzorzecIGwarancje) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Zestawy, GenerowanieMetody,
-                         ::testing::Combine(::testing::Range(0, 33), ::testing::Range(0, 6)));
+                         ::testing::Combine(::testing::Range(0, 34), ::testing::Range(0, 6)));
 
 // The division shown by "Pokaż podział" against the cells and windows computed here.
 TEST(Generowanie, PodzialKomorekJakOknaGenerowania) {
