@@ -214,18 +214,62 @@ void TTabelaTrasyBaza::PokazUstawienia(const TUstawieniaTrasyLiczby& u) {
   Pola.CB_W5 = u.W5;
   Pola.CB_W6 = u.W6;
   Pola.CB_W8 = u.W8;
+  pokazane_.E_PikPocz = Pola.E_PikPocz;
+  pokazane_.CB_aL = Pola.CB_aL;
+  pokazane_.CB_aP = Pola.CB_aP;
+  pokazane_.CB_SpL = Pola.CB_SpL;
+  pokazane_.CB_SpP = Pola.CB_SpP;
+  pokazane_.E_SpDomysl = Pola.E_SpDomysl;
+  pokazane_.E_PoL_Dsl = Pola.E_PoL_Dsl;
+  pokazane_.E_PoP_Dsl = Pola.E_PoP_Dsl;
+  pokazaneUstawienia_ = u;
+  saUstawienia_ = true;
 }
 
+void TTabelaTrasyBaza::PokazParametry(const TParametryTrasyLiczby& p) {
+  Pola.VP_predkosc = txt::FormatFloat("0.##", p.V);
+  Pola.param_k = txt::FormatFloat("0.0##", p.k);
+  Pola.delta_p = txt::FormatFloat("0.000#", p.p);
+  Pola.param_b = txt::FormatFloat("0.00", p.b);
+  Pola.Param_i = txt::FormatFloat("0.00#", p.i);
+  Pola.Odsun_Hmin = txt::FormatFloat("0.0#", p.Hmin);
+  Pola.Odsun_Hmax = txt::FormatFloat("0.0#", p.Hmax);
+  pokazane_.VP_predkosc = Pola.VP_predkosc;
+  pokazane_.param_k = Pola.param_k;
+  pokazane_.delta_p = Pola.delta_p;
+  pokazane_.param_b = Pola.param_b;
+  pokazane_.Param_i = Pola.Param_i;
+  pokazane_.Odsun_Hmin = Pola.Odsun_Hmin;
+  pokazane_.Odsun_Hmax = Pola.Odsun_Hmax;
+  pokazaneParametry_ = p;
+  saParametry_ = true;
+}
+
+namespace {
+
+// A box's number: the one it was filled from while it holds the text it was filled with, else
+// its text's (the default where that is no number).
+float LiczbaPola(const std::string& tekst, bool pokazano, const std::string& pokazany,
+                 float zapisana, float domyslna) {
+  if (pokazano && tekst == pokazany) return zapisana;
+  return txt::TekstNaLiczbeS(tekst, domyslna);
+}
+
+}  // namespace
+
 TUstawieniaTrasyLiczby TTabelaTrasyBaza::CzytajPolaUstawien() const {
+  const TPolaUstawienTrasy& s = pokazane_;
+  const TUstawieniaTrasyLiczby& z = pokazaneUstawienia_;
+  const bool b = saUstawienia_;
   TUstawieniaTrasyLiczby u;
-  u.PikPocz = txt::TekstNaLiczbeS(Pola.E_PikPocz, 0.0f);
-  u.aL = txt::TekstNaLiczbeS(Pola.CB_aL, 3.0f);
-  u.aP = txt::TekstNaLiczbeS(Pola.CB_aP, 3.0f);
-  u.SpL = txt::TekstNaLiczbeS(Pola.CB_SpL, 2.0f);
-  u.SpP = txt::TekstNaLiczbeS(Pola.CB_SpP, -2.0f);
-  u.Sp = txt::TekstNaLiczbeS(Pola.E_SpDomysl, 4.0f);
-  u.PoL = txt::TekstNaLiczbeS(Pola.E_PoL_Dsl, 0.0f);
-  u.PoP = txt::TekstNaLiczbeS(Pola.E_PoP_Dsl, 0.0f);
+  u.PikPocz = LiczbaPola(Pola.E_PikPocz, b, s.E_PikPocz, z.PikPocz, 0.0f);
+  u.aL = LiczbaPola(Pola.CB_aL, b, s.CB_aL, z.aL, 3.0f);
+  u.aP = LiczbaPola(Pola.CB_aP, b, s.CB_aP, z.aP, 3.0f);
+  u.SpL = LiczbaPola(Pola.CB_SpL, b, s.CB_SpL, z.SpL, 2.0f);
+  u.SpP = LiczbaPola(Pola.CB_SpP, b, s.CB_SpP, z.SpP, -2.0f);
+  u.Sp = LiczbaPola(Pola.E_SpDomysl, b, s.E_SpDomysl, z.Sp, 4.0f);
+  u.PoL = LiczbaPola(Pola.E_PoL_Dsl, b, s.E_PoL_Dsl, z.PoL, 0.0f);
+  u.PoP = LiczbaPola(Pola.E_PoP_Dsl, b, s.E_PoP_Dsl, z.PoP, 0.0f);
   u.W3 = Pola.CB_W3;
   u.W4 = Pola.CB_W4;
   u.W5 = Pola.CB_W5;
@@ -236,14 +280,17 @@ TUstawieniaTrasyLiczby TTabelaTrasyBaza::CzytajPolaUstawien() const {
 
 TParametryTrasyLiczby TTabelaTrasyBaza::CzytajPolaParametrow(
     const TParametryTrasyLiczby& d) const {
+  const TPolaUstawienTrasy& s = pokazane_;
+  const TParametryTrasyLiczby& z = pokazaneParametry_;
+  const bool b = saParametry_;
   TParametryTrasyLiczby p;
-  p.V = txt::TekstNaLiczbeS(Pola.VP_predkosc, d.V);
-  p.k = txt::TekstNaLiczbeS(Pola.param_k, d.k);
-  p.p = txt::TekstNaLiczbeS(Pola.delta_p, d.p);
-  p.b = txt::TekstNaLiczbeS(Pola.param_b, d.b);
-  p.i = txt::TekstNaLiczbeS(Pola.Param_i, d.i);
-  p.Hmin = txt::TekstNaLiczbeS(Pola.Odsun_Hmin, d.Hmin);
-  p.Hmax = txt::TekstNaLiczbeS(Pola.Odsun_Hmax, d.Hmax);
+  p.V = LiczbaPola(Pola.VP_predkosc, b, s.VP_predkosc, z.V, d.V);
+  p.k = LiczbaPola(Pola.param_k, b, s.param_k, z.k, d.k);
+  p.p = LiczbaPola(Pola.delta_p, b, s.delta_p, z.p, d.p);
+  p.b = LiczbaPola(Pola.param_b, b, s.param_b, z.b, d.b);
+  p.i = LiczbaPola(Pola.Param_i, b, s.Param_i, z.i, d.i);
+  p.Hmin = LiczbaPola(Pola.Odsun_Hmin, b, s.Odsun_Hmin, z.Hmin, d.Hmin);
+  p.Hmax = LiczbaPola(Pola.Odsun_Hmax, b, s.Odsun_Hmax, z.Hmax, d.Hmax);
   return p;
 }
 

@@ -303,8 +303,12 @@ class TTabelaTrasyBaza {
   TWierszTrasy CzytajWiersz(int32_t r) const;
 
   // The settings texts from numbers, and numbers from the texts (defaults where a text is no
-  // number).
+  // number). A box still holding the text it was filled with gives back the number it was filled
+  // from, so that a store with no edit leaves the project's values as they were (digits beyond
+  // what a box shows included).
   void PokazUstawienia(const TUstawieniaTrasyLiczby& u);
+  // The design parameters' texts from numbers (a program's current default row).
+  void PokazParametry(const TParametryTrasyLiczby& p);
   TUstawieniaTrasyLiczby CzytajPolaUstawien() const;
   TParametryTrasyLiczby CzytajPolaParametrow(const TParametryTrasyLiczby& domyslne) const;
 
@@ -312,6 +316,13 @@ class TTabelaTrasyBaza {
   bool Pytanie(const std::string& tekst) const;
 
   TCechyTabeliTrasy cechy_;
+
+ private:
+  // What the boxes were last filled with, as texts and as the numbers behind them.
+  TPolaUstawienTrasy pokazane_;
+  TUstawieniaTrasyLiczby pokazaneUstawienia_;
+  TParametryTrasyLiczby pokazaneParametry_;
+  bool saUstawienia_ = false, saParametry_ = false;
 };
 
 }  // namespace trasa
