@@ -12,7 +12,9 @@
 #include <QTabWidget>
 #include <QTableWidget>
 
+#include <filesystem>
 #include <functional>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -32,7 +34,15 @@
 #include "tarvo2/profile/ui/ustaw_n.h"
 #include "tarvo2/route/ui/opcje_forma.h"
 #include "tarvo2/route/ui/skarpy_forma.h"
+#include "tarvo2/sections/makro_normalna.h"
+#include "tarvo2/sections/makro_obl.h"
+#include "tarvo2/sections/porty_przekrojow.h"
 #include "tarvo2/sections/ui/opcje_pp_forma.h"
+#include "tarvo2/sections/ui/parametry_proj.h"
+#include "tarvo2/sections/ui/ppolowki_forma.h"
+#include "tarvo2/sections/ui/pproj_forma.h"
+#include "tarvo2/sections/ui/przekroje_lista.h"
+#include "tarvo2/sections/ui/przekroje_teren.h"
 #include "tarvo2/sections/ui/ustaw_pp.h"
 #include "tarvo2/project/projekt.h"
 #include "tarvo2/route/plan_ekran.h"
@@ -316,6 +326,100 @@ TEST_F(ZapisBezZmian, EveryFormStoredWithNoEditWritesTheFileItWasReadFrom) {
     f.zapisz();
     EXPECT_EQ(Roznica(plik), "");
   }
+}
+
+// The example project of the program folder (cross-sections with surveyed terrain and templates,
+// the grade line, blocks), opened from a copy of its files: the section and profile forms stored
+// with no edit write it back as it was read.
+TEST_F(ZapisBezZmian, SectionAndProfileFormsStoredWithNoEditWriteTheExampleBack) {
+  namespace fs = std::filesystem;
+  std::random_device rd;
+  const fs::path folder = fs::temp_directory_path() / ("tarvo2_bez_zmian_" + std::to_string(rd()));
+  fs::create_directories(folder);
+  const fs::path zrodlo = fs::path(DROGI_FIXTURES) / ".." / ".." / "data" / "Przyklady";
+  for (const auto& f : fs::directory_iterator(zrodlo)) fs::copy_file(f.path(), folder / f.path().filename());
+  makro::ZainstalujNormalna();
+  makro::ZainstalujMakro();
+  auto otworz = [&] {
+    const projekt::WynikOdczytu w = projekt::OdczytajProjekt((folder / "Droga_gminna.tvr").string());
+    EXPECT_TRUE(w.Ok) << w.Blad;
+    ProjektZmieniony = 0;
+    return projekt::ZbudujProjekt().Linie();
+  };
+  struct Forma {
+    const char* nazwa;
+    std::function<void()> zapisz;
+  };
+  const std::vector<Forma> formy = {
+      {"section design: Zamknij",
+       [] {
+         TfPPolowki polowki;
+         TfPProj f(&polowki);
+         f.show();
+         f.B_Zamknij->click();
+       }},
+      {"section terrain: Wprowadź",
+       [] {
+         TfPTeren f;
+         f.show();
+         f.B_Wprowadz->click();
+         f.close();
+       }},
+      {"repair parameters: Powrót",
+       [] {
+         TfParametryProj f;
+         f.show();
+         f.B_Powrot->click();
+       }},
+      {"section list: Powrót",
+       [] {
+         TfPrzekrojeLista f;
+         f.show();
+         f.B_Powrot->click();
+       }},
+      {"section sheet: Powrót",
+       [] {
+         TfUstawPP u;
+         u.show();
+         u.Powrot->click();
+       }},
+      {"section display options: Przerys",
+       [] {
+         TOpcjeWyswietlaniaPrzekrojow o;
+         o.show();
+         o.B_Przerys->click();
+         o.close();
+       }},
+      {"profile options: Przerys and Powrót",
+       [] {
+         TOpcjeN o;
+         o.show();
+         o.B_Przerys->click();
+         o.Powrot->click();
+       }},
+      {"profile sheet: Powrót",
+       [] {
+         TUstawN u;
+         u.show();
+         u.Powrot->click();
+       }},
+      {"plan options: Przerys and Zamknij",
+       [] {
+         TOpcjeT o;
+         o.show();
+         o.B_Przerys->click();
+         o.B_Zamknij->click();
+       }},
+  };
+  for (const Forma& f : formy) {
+    SCOPED_TRACE(f.nazwa);
+    const std::vector<std::string> plik = otworz();
+    f.zapisz();
+    EXPECT_EQ(Roznica(plik), "");
+  }
+  PrzywrocDomyslnePortyPP();
+  std::error_code ec;
+  fs::remove_all(folder, ec);
 }
 
 // The driveway's fields that neither object form has a row for stay as they were when its
