@@ -214,14 +214,7 @@ void TTabelaTrasyBaza::PokazUstawienia(const TUstawieniaTrasyLiczby& u) {
   Pola.CB_W5 = u.W5;
   Pola.CB_W6 = u.W6;
   Pola.CB_W8 = u.W8;
-  pokazane_.E_PikPocz = Pola.E_PikPocz;
-  pokazane_.CB_aL = Pola.CB_aL;
-  pokazane_.CB_aP = Pola.CB_aP;
-  pokazane_.CB_SpL = Pola.CB_SpL;
-  pokazane_.CB_SpP = Pola.CB_SpP;
-  pokazane_.E_SpDomysl = Pola.E_SpDomysl;
-  pokazane_.E_PoL_Dsl = Pola.E_PoL_Dsl;
-  pokazane_.E_PoP_Dsl = Pola.E_PoP_Dsl;
+  pokazaneU_ = Pola;
   pokazaneUstawienia_ = u;
   saUstawienia_ = true;
 }
@@ -234,13 +227,7 @@ void TTabelaTrasyBaza::PokazParametry(const TParametryTrasyLiczby& p) {
   Pola.Param_i = txt::FormatFloat("0.00#", p.i);
   Pola.Odsun_Hmin = txt::FormatFloat("0.0#", p.Hmin);
   Pola.Odsun_Hmax = txt::FormatFloat("0.0#", p.Hmax);
-  pokazane_.VP_predkosc = Pola.VP_predkosc;
-  pokazane_.param_k = Pola.param_k;
-  pokazane_.delta_p = Pola.delta_p;
-  pokazane_.param_b = Pola.param_b;
-  pokazane_.Param_i = Pola.Param_i;
-  pokazane_.Odsun_Hmin = Pola.Odsun_Hmin;
-  pokazane_.Odsun_Hmax = Pola.Odsun_Hmax;
+  pokazaneP_ = Pola;
   pokazaneParametry_ = p;
   saParametry_ = true;
 }
@@ -258,7 +245,7 @@ float LiczbaPola(const std::string& tekst, bool pokazano, const std::string& pok
 }  // namespace
 
 TUstawieniaTrasyLiczby TTabelaTrasyBaza::CzytajPolaUstawien() const {
-  const TPolaUstawienTrasy& s = pokazane_;
+  const TPolaUstawienTrasy& s = pokazaneU_;
   const TUstawieniaTrasyLiczby& z = pokazaneUstawienia_;
   const bool b = saUstawienia_;
   TUstawieniaTrasyLiczby u;
@@ -280,7 +267,7 @@ TUstawieniaTrasyLiczby TTabelaTrasyBaza::CzytajPolaUstawien() const {
 
 TParametryTrasyLiczby TTabelaTrasyBaza::CzytajPolaParametrow(
     const TParametryTrasyLiczby& d) const {
-  const TPolaUstawienTrasy& s = pokazane_;
+  const TPolaUstawienTrasy& s = pokazaneP_;
   const TParametryTrasyLiczby& z = pokazaneParametry_;
   const bool b = saParametry_;
   TParametryTrasyLiczby p;

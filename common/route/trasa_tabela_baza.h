@@ -318,8 +318,9 @@ class TTabelaTrasyBaza {
   TCechyTabeliTrasy cechy_;
 
  private:
-  // What the boxes were last filled with, as texts and as the numbers behind them.
-  TPolaUstawienTrasy pokazane_;
+  // What the boxes were last filled with, as texts (the settings' fill and the parameters' fill)
+  // and as the numbers behind them.
+  TPolaUstawienTrasy pokazaneU_, pokazaneP_;
   TUstawieniaTrasyLiczby pokazaneUstawienia_;
   TParametryTrasyLiczby pokazaneParametry_;
   bool saUstawienia_ = false, saParametry_ = false;

@@ -410,6 +410,15 @@ void TfTrasaParametry::PokazWpis(const TParametryProjWiersz& w, bool zPikiem) {
   } else {
     p.Pik = pokazaneWpisu_.Pik;
   }
+  UstawPolaWpisu(p);
+  const float pik = zrodloWpisu_.Pik;
+  pokazaneWpisu_ = p;
+  zrodloWpisu_ = w;
+  if (!zPikiem) zrodloWpisu_.Pik = pik;
+  projektWpisu_ = NumerProjektu;
+}
+
+void TfTrasaParametry::UstawPolaWpisu(const parametry::TPolaParametrow& p) {
   CB_VProj->setEditText(Q(p.VProj));
   CB_delta_p->setEditText(Q(p.DeltaP));
   CB_param_k->setEditText(Q(p.ParamK));
@@ -417,11 +426,6 @@ void TfTrasaParametry::PokazWpis(const TParametryProjWiersz& w, bool zPikiem) {
   CB_Param_i->setEditText(Q(p.ParamI));
   CB_Odsun_Hmax->setEditText(Q(p.Hmax));
   CB_Odsun_Hmin->setEditText(Q(p.Hmin));
-  const float pik = zrodloWpisu_.Pik;
-  pokazaneWpisu_ = p;
-  zrodloWpisu_ = w;
-  if (!zPikiem) zrodloWpisu_.Pik = pik;
-  projektWpisu_ = NumerProjektu;
 }
 
 void TfTrasaParametry::FormClose() {
@@ -462,13 +466,7 @@ void TfTrasaParametry::DodajWpisClick() {
 void TfTrasaParametry::DomyslneClick() {
   if (!TabPdk.empty()) return PokazWpis(TabPdk[0], false);
   const parametry::TPolaParametrow p = parametry::ParametryDomyslne();
-  CB_VProj->setEditText(Q(p.VProj));
-  CB_delta_p->setEditText(Q(p.DeltaP));
-  CB_param_k->setEditText(Q(p.ParamK));
-  CB_param_b->setEditText(Q(p.ParamB));
-  CB_Param_i->setEditText(Q(p.ParamI));
-  CB_Odsun_Hmax->setEditText(Q(p.Hmax));
-  CB_Odsun_Hmin->setEditText(Q(p.Hmin));
+  UstawPolaWpisu(p);
 }
 
 void TfTrasaParametry::UsunClick() {

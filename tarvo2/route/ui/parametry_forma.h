@@ -102,6 +102,8 @@ class TfTrasaParametry : public QDialog {
   std::array<std::string, 6> Wyokraglenia() const;
   // The entry fields of "Dodaj" filled from a design-parameter row (its chainage too, or not).
   void PokazWpis(const TParametryProjWiersz& w, bool zPikiem);
+  // The entry fields' values but the chainage.
+  void UstawPolaWpisu(const parametry::TPolaParametrow& p);
   StanSiatki stanL_, stanP_, stanS_;
   // What the entry fields were last filled with, the row they were filled from, and the project
   // (NumerProjektu) they were filled in: another project's fill is never taken into this one.

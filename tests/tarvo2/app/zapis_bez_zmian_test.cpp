@@ -29,7 +29,9 @@
 #include "tarvo2/core/zmienne_prog.h"
 #include "tarvo2/profile/niweleta_edycja.h"
 #include "tarvo2/profile/niweleta_przelicz.h"
+#include "tarvo2/profile/ui/edycja_niwelet.h"
 #include "tarvo2/profile/ui/edycja_obiekt.h"
+#include "tarvo2/profile/ui/edytory_niwelet_formy.h"
 #include "tarvo2/profile/ui/opcje_n_dialog.h"
 #include "tarvo2/profile/ui/ustaw_n.h"
 #include "tarvo2/route/ui/opcje_forma.h"
@@ -99,32 +101,36 @@ std::vector<std::string> ProjektZPliku(const Wariant& v) {
   TabPdk[1] = {1412.345f, 62.5f, 0.008f, 0.3f, 2.75f, 0.035f, 2.0f, 0.7f};
   KrawLT = {{1050.5f, 3.5f, 10.0f}, {1400.0f, 4.0f, 12.5f}};
   KrawPT = {{1075.25f, 3.25f, 9.5f}};
-  ObiektNiwelety zjazd;
-  zjazd.Rodzaj = 'Z';
-  zjazd.Pik = 1123.456f;
-  zjazd.Rze = 101.237f;
-  zjazd.Pik2 = 0.0f;
-  zjazd.Rze2 = 6.0f;
-  zjazd.R = 4.5f;
-  zjazd.Opis = "zjazd do posesji";
-  zjazd.Typ = 2;
-  zjazd.sx = -1.0f;
-  zjazd.dx = 0.5f;
-  zjazd.dy = -0.25f;
-  ObiektNiwelety most;
-  most.Rodzaj = 'M';
-  most.Pik = 1300.0f;
-  most.Rze = 102.5f;
-  most.Pik2 = 1320.125f;
-  most.Rze2 = 102.75f;
-  most.R = 1.25f;
-  most.Opis = "most";
+  // a driveway (its radius and width have no row in either object form) and a bridge, as
+  // {kind, chainage, second chainage, level, second level, radius, dx, dy, sx, sy, description,
+  // type, spare, offset}
+  const ObiektNiwelety zjazd{'Z', 1123.456f, 0.0f, 101.237f, 6.0f, 4.5f, 0.5f, -0.25f, -1.0f,
+                             0.0f, "zjazd do posesji", 2, "", 0.0f};
+  const ObiektNiwelety most{'M', 1300.0f, 1320.125f, 102.5f, 102.75f, 1.25f, 0.0f, 0.0f, 0.0f,
+                            0.0f, "most", 0, "", 0.0f};
   ObiektyN = {zjazd, most};
   // the profile the objects stand on
   EXPECT_TRUE(DodajPunktGNiw("początek", 1000.0, 100.25, 0.0));
   EXPECT_TRUE(DodajPunktGNiw("koniec", 1500.0, 103.75, 0.0));
   EXPECT_TRUE(DodajPunktGTer(1000.0, 99.8));
   EXPECT_TRUE(DodajPunktGTer(1500.0, 103.1));
+  // additional profiles: a ditch of arcs and a polyline with a gap, levels to the millimetre
+  NiweletaXYRO xyro;
+  xyro.Nazwa = "Rów L";
+  xyro.Liczba = 3;
+  xyro.Kolor = 0x0000FF;
+  xyro.Grubosc = 0.35f;
+  xyro.Wierzcholki[0] = {1000.0, 99.505, 0.0, "pocz"};
+  xyro.Wierzcholki[1] = {1210.125, 100.217, 1500.0, "W"};
+  xyro.Wierzcholki[2] = {1500.0, 102.333, 0.0, ""};
+  NiweletyXYRO = {xyro};
+  NiweletaXY linia;
+  linia.Nazwa = "Kanał";
+  linia.Liczba = 3;
+  linia.Punkty[0] = {1000.0, 98.125};
+  linia.Punkty[1] = {1250.505, 99.001};
+  linia.Punkty[2] = {1500.0, 100.875};
+  NiweletyXY = {linia};
   PrzeliczNiwelety();
   OblTrasa.ObliczTrase();
   EXPECT_EQ(DaneUstawieniaTrasy.TrasaPoprawna, 1);
@@ -293,6 +299,34 @@ TEST_F(ZapisBezZmian, EveryFormStoredWithNoEditWritesTheFileItWasReadFrom) {
          o.show();
          o.B_Przerys->click();
          o.Powrot->click();
+       }},
+      {"additional profile table XYRO: Wprowadź and Powrót",
+       [] {
+         TEdycjaNiwXYROpis f;
+         f.show();
+         f.B_Wprowadz->click();
+         f.B_Powrot->click();
+       }},
+      {"additional profile table XY: Wprowadź and Powrót",
+       [] {
+         TEdycjaNiweletXY f;
+         f.show();
+         f.B_Wprowadz->click();
+         f.B_Powrot->click();
+       }},
+      {"additional profile editor XYRO: Przerys and Wprowadź",
+       [] {
+         TENiwNN f;
+         f.show();
+         f.B_Przerys->click();
+         f.B_Wprowadz->click();
+       }},
+      {"additional profile editor XY: Przerys and Powrót",
+       [] {
+         TENiwXY f;
+         f.show();
+         f.B_Przerys->click();
+         f.B_Powrot->click();
        }},
       {"section display options: Przerys",
        [] {
