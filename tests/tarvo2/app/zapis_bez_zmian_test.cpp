@@ -234,11 +234,12 @@ TEST_F(ZapisBezZmian, EveryFormStoredWithNoEditWritesTheFileItWasReadFrom) {
          f.show();
          drogi_test::KliknijKomorke(f.SG_Tab, 1, 1);
          f.Domyslne->click();
+         // the row's own values typed back (its i as the file keeps it)
          f.CB_VProj->setEditText("62,5");
          f.CB_delta_p->setEditText("0,008");
          f.CB_param_k->setEditText("0,3");
          f.CB_param_b->setEditText("2,75");
-         f.CB_Param_i->setEditText("0,035");
+         f.CB_Param_i->setEditText("0,04");
          f.CB_Odsun_Hmin->setEditText("0,7");
          f.CB_Odsun_Hmax->setEditText("2,0");
          f.DodajWpis->click();
@@ -359,6 +360,7 @@ TEST_F(ZapisBezZmian, EveryFormStoredWithNoEditWritesTheFileItWasReadFrom) {
     const std::vector<std::string> plik = ProjektZPliku(kA);
     f.zapisz();
     EXPECT_EQ(Roznica(plik), "");
+    EXPECT_EQ(ProjektZmieniony, 0);
   }
 }
 
@@ -450,6 +452,7 @@ TEST_F(ZapisBezZmian, SectionAndProfileFormsStoredWithNoEditWriteTheExampleBack)
     const std::vector<std::string> plik = otworz();
     f.zapisz();
     EXPECT_EQ(Roznica(plik), "");
+    EXPECT_EQ(ProjektZmieniony, 0);
   }
   PrzywrocDomyslnePortyPP();
   std::error_code ec;
