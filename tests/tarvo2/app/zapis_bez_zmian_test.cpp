@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QTabWidget>
@@ -46,6 +47,7 @@
 #include "tarvo2/sections/ui/przekroje_lista.h"
 #include "tarvo2/sections/ui/przekroje_teren.h"
 #include "tarvo2/sections/ui/ustaw_pp.h"
+#include "tarvo2/project/dokladnosci.h"
 #include "tarvo2/project/projekt.h"
 #include "tarvo2/route/plan_ekran.h"
 #include "tarvo2/route/trasa_tabela.h"
@@ -71,8 +73,10 @@ constexpr Wariant kB{60.0f, 0.008f, 37.512f, 250.0};
 // route-wide defaults, two design-parameter rows, a widening, a "not given" ramp of another mark
 // than the forms write (-999), kerbs, a driveway with a radius and a width the object forms have
 // no row for, a bridge. Written and read back: the project as its file gives it.
-std::vector<std::string> ProjektZPliku(const Wariant& v) {
+std::vector<std::string> ProjektZPliku(const Wariant& v, int32_t miejsca = 2) {
   ZmienneProg.NowyProjekt();
+  wlNiw.Dokladnosc = miejsca;
+  FormatRzednych = projekt::FormatDokladnosci(miejsca);
   TUstawieniaTrasy& u = DaneUstawieniaTrasy;
   u.PikPoczatkowy = 1000.0f;
   u.aL = 3.25f;
@@ -131,6 +135,28 @@ std::vector<std::string> ProjektZPliku(const Wariant& v) {
   linia.Punkty[1] = {1250.505, 99.001};
   linia.Punkty[2] = {1500.0, 100.875};
   NiweletyXY = {linia};
+  // slopes: one by its start and end distances, one by a table of points
+  DefinicjaSkarpy odl;
+  odl.Nazwa = "skarpa nasypu";
+  odl.TrybOdleglosci = true;
+  odl.PikOd = 1050.125f;
+  odl.PikDo = 1320.375f;
+  odl.OdlPocz = 5.125f;
+  odl.SzerPocz = 2.375f;
+  odl.OdlKon = 6.625f;
+  odl.SzerKon = 3.125f;
+  odl.LskPocz = odl.LskKon = 3.0f;
+  odl.WspKresek = 1.0f;
+  odl.RozstawKresek = 2.5f;
+  odl.WydluzGoraPocz = odl.WydluzGoraKon = true;
+  DefinicjaSkarpy tab = odl;
+  tab.Nazwa = "skarpa wykopu";
+  tab.TrybOdleglosci = false;
+  tab.TrybTabeli = true;
+  tab.IloscWierszy = 2;
+  tab.Tabela[0] = {1100.125f, 4.375f, 1.625f};
+  tab.Tabela[1] = {1250.875f, 5.125f, 2.875f};
+  SkarpyT = {odl, tab};
   PrzeliczNiwelety();
   OblTrasa.ObliczTrase();
   EXPECT_EQ(DaneUstawieniaTrasy.TrasaPoprawna, 1);
@@ -457,6 +483,34 @@ TEST_F(ZapisBezZmian, SectionAndProfileFormsStoredWithNoEditWriteTheExampleBack)
   PrzywrocDomyslnePortyPP();
   std::error_code ec;
   fs::remove_all(folder, ec);
+}
+
+// A slope taken from the list into the slope form and added again over itself with no edit keeps
+// its values, in a project of three decimals too (more than the form's fields show).
+TEST_F(ZapisBezZmian, ASlopeAddedOverItselfWithNoEditKeepsItsValues) {
+  for (int32_t miejsca : {2, 3})
+    for (int wiersz : {0, 1}) {
+      SCOPED_TRACE(std::to_string(miejsca) + " decimals, slope " + std::to_string(wiersz));
+      const std::vector<std::string> plik = ProjektZPliku(kA, miejsca);
+      TfSkarpy f;
+      f.show();
+      QListWidgetItem* it = f.LB_ListaSkarp->item(wiersz);
+      ASSERT_NE(it, nullptr);
+      f.LB_ListaSkarp->setCurrentItem(it);
+      const QPoint p = f.LB_ListaSkarp->visualItemRect(it).center();
+      for (auto typ : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease,
+                       QEvent::MouseButtonDblClick, QEvent::MouseButtonRelease}) {
+        QMouseEvent m(typ, QPointF(p), f.LB_ListaSkarp->viewport()->mapToGlobal(QPointF(p)),
+                      Qt::LeftButton,
+                      typ == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton,
+                      Qt::NoModifier);
+        QApplication::sendEvent(f.LB_ListaSkarp->viewport(), &m);
+      }
+      ASSERT_EQ(f.E_NazwaSkarpy->text(), it->text());
+      port_.AnswerYes();  // "... już istnieje. Nadpisać?"
+      f.B_DodajSkarpe->click();
+      EXPECT_EQ(Roznica(plik), "");
+    }
 }
 
 // The driveway's fields that neither object form has a row for stay as they were when its
