@@ -381,13 +381,14 @@ TEST_F(ZapisBezZmian, EveryFormStoredWithNoEditWritesTheFileItWasReadFrom) {
          s.close();
        }},
   };
-  for (const Forma& f : formy) {
-    SCOPED_TRACE(f.nazwa);
-    const std::vector<std::string> plik = ProjektZPliku(kA);
-    f.zapisz();
-    EXPECT_EQ(Roznica(plik), "");
-    EXPECT_EQ(ProjektZmieniony, 0);
-  }
+  for (int32_t miejsca : {2, 3})
+    for (const Forma& f : formy) {
+      SCOPED_TRACE(std::string(f.nazwa) + ", " + std::to_string(miejsca) + " decimals");
+      const std::vector<std::string> plik = ProjektZPliku(kA, miejsca);
+      f.zapisz();
+      EXPECT_EQ(Roznica(plik), "");
+      EXPECT_EQ(ProjektZmieniony, 0);
+    }
 }
 
 // The example project of the program folder (cross-sections with surveyed terrain and templates,
