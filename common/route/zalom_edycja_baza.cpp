@@ -82,6 +82,9 @@ TWartosciZalomu TEdycjaZalomuBaza::CzytajWartosci(const TWartosciZalomu& d) cons
   };
   auto czytajOpcjonalna = [&](const std::string& tekst, const std::string& pokazany,
                               float zapisana, float brak) {
+    // a box left as it was shown keeps the stored value, also a "not given" one of another mark
+    // (an empty box stands for every value below the box's threshold)
+    if (tekst == pokazany) return zapisana;
     const bool pusty =
         cechy_.PustyBezSpacji ? txt::UsunSpacje(tekst).empty() : txt::Trim(tekst).empty();
     if (pusty) return brak;

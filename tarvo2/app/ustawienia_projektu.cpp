@@ -5,6 +5,8 @@
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
+#include <tuple>
+
 #include "common/platform/dialogs.h"
 #include "common/text/strings.h"
 #include "tarvo2/app/master.h"
@@ -199,6 +201,16 @@ void TfUProjektu::PokazDokladnosci()
 
 void TfUProjektu::Zastosuj()
 {
+    // the project counts as changed only when something it holds has changed
+    auto stan = [] {
+        return std::make_tuple(
+            ZapisDrogowyN, NazwaProjektu, ZapisDrogowyUklad, wlNiw.Dokladnosc, FormatRzednych,
+            wlNiw.dGNiw, wlNiw.dTer, wlNiw.dEle, wlNiw.dNiw, wlNiw.dEleD, wlNiw.dKilo,
+            wlPPWidok.PPdRze, wlPPWidok.PPdTer, wlPPWidok.PPdOdc, wlNiw.GlDokl,
+            projekt::Haki.PobierzKomentarz ? projekt::Haki.PobierzKomentarz()
+                                           : projekt::KomentarzProjektu);
+    };
+    const auto przed = stan();
     ZapisDrogowyN = CB_ZapisDrogowyN->isChecked();
     NazwaProjektu = txt::Cut(E_NazwaProjekt->text().toStdString(), kMaksTekstCaly);
     for (size_t i = 0; i < 4; ++i)
@@ -207,8 +219,14 @@ void TfUProjektu::Zastosuj()
     // The values the file holds follow its new decimals at once, so the session computes what
     // the saved project will give back; fewer decimals round the project's data, which the
     // designer is asked first ("Nie", which Enter answers, keeps the decimals and the data).
+    // (a format of the same decimals is the same: the count of its optional integer digits, one
+    // fewer in a new project's format than in a code's, changes no number the file holds)
     const int32_t kod = Kod(CB_Dokl);
-    if ((kod != wlNiw.Dokladnosc || FormatRzednych != projekt::FormatDokladnosci(kod)) &&
+    auto ulamek = [](const std::string& f) {
+        const size_t p = f.find('.');
+        return p == std::string::npos ? std::string() : f.substr(p);
+    };
+    if ((kod != wlNiw.Dokladnosc || ulamek(FormatRzednych) != ulamek(projekt::FormatDokladnosci(kod))) &&
         (!projekt::DokladnoscZaokragla(kod) ||
          plat::IsYes(plat::Questions().AskYesNoDefaultNo(projekt::PytanieOZaokraglenie(kod), ""))))
         projekt::ZmienDokladnosc(kod);
@@ -236,7 +254,8 @@ void TfUProjektu::Zastosuj()
         projekt::Haki.UstawKomentarz(opis);
     else
         projekt::KomentarzProjektu = opis;
-    ProjektZmieniony = 1;
+    if (stan() != przed)
+        ProjektZmieniony = 1;
 }
 
 void TfUProjektu::B_ZamknijClick()

@@ -59,22 +59,42 @@ std::string SprawdzDaneMenadzera(std::vector<WierszPanelu>& wiersze) {
   return SprawdzPanel("Kratka", wiersze);
 }
 
+namespace {
+
+// One row's value into its field of the object.
+void UstawPole(ObiektNiwelety& o, const std::string& p, const std::string& t) {
+  if (p == "Pik.") o.Pik = static_cast<float>(Liczba(t));
+  if (p == "Rze.") o.Rze = static_cast<float>(Liczba(t));
+  if (p == "Pik2.") o.Pik2 = static_cast<float>(Liczba(t));
+  if (p == "Rze2.") o.Rze2 = static_cast<float>(Liczba(t));
+  if (p == "Odc.") o.Odc = static_cast<float>(Liczba(t));
+  if (p == "dx") o.dx = static_cast<float>(Liczba(t));
+  if (p == "dy") o.dy = static_cast<float>(Liczba(t));
+  if (p == "Opis") o.Opis = txt::Cut(t, kMaksOpisObiektu);
+  if (p == "R") o.R = static_cast<float>(Liczba(t));
+  if (p == "L/P") o.sx = txt::Pos("L", txt::UpperCase(t)) > 0 ? -1.0f : 1.0f;
+  if (p == "Typ") o.Typ = Funkcje.TekstNaCalkowita(t, 0);
+}
+
+}  // namespace
+
 ObiektNiwelety CzytajObiektMenadzera(char litera, const std::vector<WierszPanelu>& wiersze) {
   ObiektNiwelety o;
   o.Rodzaj = litera;
-  for (const auto& [p, t] : wiersze) {
-    if (p == "Pik.") o.Pik = static_cast<float>(Liczba(t));
-    if (p == "Rze.") o.Rze = static_cast<float>(Liczba(t));
-    if (p == "Pik2.") o.Pik2 = static_cast<float>(Liczba(t));
-    if (p == "Rze2.") o.Rze2 = static_cast<float>(Liczba(t));
-    if (p == "Odc.") o.Odc = static_cast<float>(Liczba(t));
-    if (p == "dx") o.dx = static_cast<float>(Liczba(t));
-    if (p == "dy") o.dy = static_cast<float>(Liczba(t));
-    if (p == "Opis") o.Opis = txt::Cut(t, kMaksOpisObiektu);
-    if (p == "R") o.R = static_cast<float>(Liczba(t));
-    if (p == "L/P") o.sx = txt::Pos("L", txt::UpperCase(t)) > 0 ? -1.0f : 1.0f;
-    if (p == "Typ") o.Typ = Funkcje.TekstNaCalkowita(t, 0);
-  }
+  for (const auto& [p, t] : wiersze) UstawPole(o, p, t);
+  return o;
+}
+
+ObiektNiwelety ZmienionyObiektMenadzera(int32_t nr, char litera,
+                                        const std::vector<WierszPanelu>& wiersze) {
+  if (nr < 0 || nr >= static_cast<int32_t>(ObiektyN.size()))
+    return CzytajObiektMenadzera(litera, wiersze);
+  ObiektNiwelety o = ObiektyN[static_cast<size_t>(nr)];
+  o.Rodzaj = litera;
+  std::vector<WierszPanelu> pokazane = wiersze;
+  PokazDaneObiektuMenadzera(nr, pokazane);
+  for (size_t i = 0; i < wiersze.size(); ++i)
+    if (wiersze[i].second != pokazane[i].second) UstawPole(o, wiersze[i].first, wiersze[i].second);
   return o;
 }
 

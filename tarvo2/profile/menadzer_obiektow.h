@@ -24,6 +24,11 @@ std::vector<WierszPanelu> WierszeMenadzera(char litera);
 std::string SprawdzDaneMenadzera(std::vector<WierszPanelu>& wiersze);
 // The object of the rows (the kind's letter; fields without a row 0).
 ObiektNiwelety CzytajObiektMenadzera(char litera, const std::vector<WierszPanelu>& wiersze);
+// "Zmień" of object nr: the object as it is, with the values of the rows that no longer show
+// what they showed of it (fields without a row, and digits beyond what a row shows, are kept).
+// A position outside the list: the object of the rows.
+ObiektNiwelety ZmienionyObiektMenadzera(int32_t nr, char litera,
+                                        const std::vector<WierszPanelu>& wiersze);
 // The rows filled with object nr's values (unchanged for a position outside the list).
 void PokazDaneObiektuMenadzera(int32_t nr, std::vector<WierszPanelu>& wiersze);
 // "Zmień: pik=...; rze=..." of object nr.

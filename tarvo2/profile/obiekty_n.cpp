@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <tuple>
 
 #include "common/text/numbers.h"
 #include "common/text/strings.h"
@@ -89,6 +90,13 @@ void TEdycjaObiektN::DodajObiekt(const ObiektNiwelety& o) {
 
 void TEdycjaObiektN::ZmienObiekt(int32_t nr, const ObiektNiwelety& o) {
   if (!Poprawny(ObiektyN, nr)) return;
+  // a change to what the object already is makes no undo step and leaves the project unchanged
+  auto pola = [](const ObiektNiwelety& b, const std::string& opis) {
+    return std::tie(b.Rodzaj, b.Pik, b.Pik2, b.Rze, b.Rze2, b.R, b.dx, b.dy, b.sx, b.sy, opis,
+                    b.Typ, b.Odc);
+  };
+  const ObiektNiwelety& jest = ObiektyN[static_cast<size_t>(nr)];
+  if (jest.Zapas.empty() && pola(jest, jest.Opis) == pola(o, txt::Cut(o.Opis, 100))) return;
   KrokCofki k = NowyKrok("ObiektNZmien");
   ObrazObiektuKroku(k.PP, ObiektyN[static_cast<size_t>(nr)], nr);
   ObiektyN[static_cast<size_t>(nr)] = o;

@@ -77,11 +77,6 @@ std::string Tekst(const std::vector<WierszPanelu>& w, const char* podpis) {
     if (p == podpis) return t;
   return "";
 }
-bool Jest(const std::vector<WierszPanelu>& w, const char* podpis) {
-  for (const auto& r : w)
-    if (r.first == podpis) return true;
-  return false;
-}
 
 std::string D(double v) { return LiczbaNaTekstNiw(v, wlNiw.Dokladnosc); }
 
@@ -90,24 +85,33 @@ void Ustaw(std::vector<WierszPanelu>& w, const char* podpis, const std::string& 
     if (r.first == podpis) r.second = t;
 }
 
+// One row's value into its field of an object of kind l (a driveway keeps its width and distance
+// in Rze2 and Pik2).
+void UstawPole(ObiektNiwelety& o, char l, const WierszPanelu& r) {
+  const std::vector<WierszPanelu> w = {r};
+  const std::string& p = r.first;
+  auto v = [&](const char* podpis) { return static_cast<float>(Wartosc(w, podpis)); };
+  if (p == "Pik.") o.Pik = v("Pik.");
+  if (p == "Rze.") o.Rze = v("Rze.");
+  if (p == "Pik2.") o.Pik2 = v("Pik2.");
+  if (p == "Rze2.") o.Rze2 = v("Rze2.");
+  if (p == "Odc.") o.Odc = v("Odc.");
+  if (p == "dx") o.dx = v("dx");
+  if (p == "dy") o.dy = v("dy");
+  if (p == "Opis") o.Opis = txt::Cut(r.second, kMaksOpisObiektu);
+  if (p == "Typ") o.Typ = static_cast<int32_t>(Wartosc(w, "Typ"));
+  if (p == "D" || p == "R") o.R = v(p.c_str());
+  if (l == 'Z') {
+    if (p == "L/P") o.sx = Zawiera(txt::UpperCase(r.second), "L") ? -1.0f : 1.0f;
+    if (p == "Szer.") o.Rze2 = v("Szer.");
+    if (p == "Odl.") o.Pik2 = v("Odl.");
+  }
+}
+
 ObiektNiwelety Obiekt(char l, const std::vector<WierszPanelu>& w) {
   ObiektNiwelety o;
   o.Rodzaj = l;
-  o.Pik = static_cast<float>(Wartosc(w, "Pik."));
-  o.Rze = static_cast<float>(Wartosc(w, "Rze."));
-  o.Pik2 = static_cast<float>(Wartosc(w, "Pik2."));
-  o.Rze2 = static_cast<float>(Wartosc(w, "Rze2."));
-  o.Odc = static_cast<float>(Wartosc(w, "Odc."));
-  o.dx = static_cast<float>(Wartosc(w, "dx"));
-  o.dy = static_cast<float>(Wartosc(w, "dy"));
-  o.Opis = txt::Cut(Tekst(w, "Opis"), kMaksOpisObiektu);
-  o.Typ = static_cast<int32_t>(Wartosc(w, "Typ"));
-  o.R = static_cast<float>(Jest(w, "D") ? Wartosc(w, "D") : Wartosc(w, "R"));
-  if (l == 'Z') {
-    o.sx = Zawiera(txt::UpperCase(Tekst(w, "L/P")), "L") ? -1.0f : 1.0f;
-    o.Rze2 = static_cast<float>(Wartosc(w, "Szer."));
-    o.Pik2 = static_cast<float>(Wartosc(w, "Odl."));
-  }
+  for (const WierszPanelu& r : w) UstawPole(o, l, r);
   return o;
 }
 
@@ -227,8 +231,17 @@ std::string ZastosujPanel(const std::string& typ, std::vector<WierszPanelu>& w, 
                                  static_cast<float>(Wartosc(w, "gr.")), kolor);
       break;
     default: {
-      ObiektNiwelety o = Obiekt(l, w);
-      o.sy = ObiektyN[static_cast<size_t>(nr)].sy;
+      // the object as it is, with the rows that no longer show what they showed of it: fields
+      // without a row (a driveway's radius, an arc's second point) and digits beyond a row's
+      // precision are kept
+      ObiektNiwelety o = ObiektyN[static_cast<size_t>(nr)];
+      o.Rodzaj = l;
+      const std::vector<WierszPanelu> pokazane = ElementDoPanelu(l, nr).Wiersze;
+      for (const WierszPanelu& r : w) {
+        const auto s = std::find_if(pokazane.begin(), pokazane.end(),
+                                    [&](const WierszPanelu& q) { return q.first == r.first; });
+        if (s == pokazane.end() || s->second != r.second) UstawPole(o, l, r);
+      }
       EdycjaObiektN.ZmienObiekt(nr, o);
       break;
     }

@@ -106,6 +106,19 @@ void WypelnijParametry(plat::StringTable& sg) {
   }
 }
 
+TPolaParametrow PolaWpisu(const TParametryProjWiersz& w) {
+  TPolaParametrow p;
+  p.Pik = F("#############0.00", w.Pik);
+  p.VProj = F("#############0", w.Vp);
+  p.DeltaP = F("#########0.000", w.DeltaP);
+  p.ParamK = F("###########0.0", w.ParamK);
+  p.ParamB = F("##########0.00", w.ParamB);
+  p.ParamI = F("##########0.00", w.ParamI);
+  p.Hmax = F("###########0.0", w.Hmax);
+  p.Hmin = F("###########0.0", w.Hmin);
+  return p;
+}
+
 TPolaParametrow ParametryDomyslne() {
   TPolaParametrow p;
   if (TabPdk.empty()) {
@@ -119,18 +132,14 @@ TPolaParametrow ParametryDomyslne() {
     p.Hmin = d.Odsun_Hmin;
     return p;
   }
-  const TParametryProjWiersz& w = TabPdk[0];
-  p.VProj = F("#############0", w.Vp);
-  p.DeltaP = F("#########0.000", w.DeltaP);
-  p.ParamK = F("###########0.0", w.ParamK);
-  p.ParamB = F("##########0.00", w.ParamB);
-  p.ParamI = F("##########0.00", w.ParamI);
-  p.Hmax = F("###########0.0", w.Hmax);
-  p.Hmin = F("###########0.0", w.Hmin);
+  p = PolaWpisu(TabPdk[0]);
+  p.Pik.clear();
   return p;
 }
 
-void DodajWpis(const TPolaParametrow& p) {
+namespace {
+
+TParametryProjWiersz WierszWpisu(const TPolaParametrow& p) {
   // a number beyond what the project file holds is taken as no number: the field's default
   auto wPliku = [](float v, float domyslna) { return WZakresieUstawien(v) ? v : domyslna; };
   auto liczba = [&](const std::string& t, float domyslna, float minimum) {
@@ -146,19 +155,45 @@ void DodajWpis(const TPolaParametrow& p) {
   w.ParamI = liczba(p.ParamI, 0.05f, 0.01f);
   w.Hmax = liczba(p.Hmax, 2.5f, 0.01f);
   w.Hmin = liczba(p.Hmin, 0.5f, 0.01f);
+  return w;
+}
+
+void WstawWpis(const TParametryProjWiersz& w) {
   if (TabPdk.empty()) TabPdk.emplace_back();  // the default row
   bool nadpisano = false;
   for (size_t r = 1; r < TabPdk.size(); ++r)
     if (std::fabs(TabPdk[r].Pik - w.Pik) < 0.01f) {
+      if (!(TabPdk[r] == w)) ProjektZmieniony = 1;
       TabPdk[r] = w;
       nadpisano = true;
     }
   if (!nadpisano) {
     TabPdk.push_back(w);
     Sortuj(TabPdk, 1);
+    ProjektZmieniony = 1;
   }
   TrasaJakWPliku();
-  ProjektZmieniony = 1;
+}
+
+}  // namespace
+
+void DodajWpis(const TPolaParametrow& p) { WstawWpis(WierszWpisu(p)); }
+
+void DodajWpis(const TPolaParametrow& p, const TPolaParametrow& pokazane,
+               const TParametryProjWiersz& zrodlo) {
+  TParametryProjWiersz w = WierszWpisu(p);
+  auto zachowaj = [](const std::string& t, const std::string& s, float& v, float z) {
+    if (t == s) v = z;
+  };
+  zachowaj(p.Pik, pokazane.Pik, w.Pik, zrodlo.Pik);
+  zachowaj(p.VProj, pokazane.VProj, w.Vp, zrodlo.Vp);
+  zachowaj(p.DeltaP, pokazane.DeltaP, w.DeltaP, zrodlo.DeltaP);
+  zachowaj(p.ParamK, pokazane.ParamK, w.ParamK, zrodlo.ParamK);
+  zachowaj(p.ParamB, pokazane.ParamB, w.ParamB, zrodlo.ParamB);
+  zachowaj(p.ParamI, pokazane.ParamI, w.ParamI, zrodlo.ParamI);
+  zachowaj(p.Hmax, pokazane.Hmax, w.Hmax, zrodlo.Hmax);
+  zachowaj(p.Hmin, pokazane.Hmin, w.Hmin, zrodlo.Hmin);
+  WstawWpis(w);
 }
 
 bool UsunWpis(int32_t r, TWynikWpisu& wynik) {
@@ -485,6 +520,15 @@ void ZapiszSpadki(plat::StringTable& sg) {
 
 // ---- ramp lengths ----------------------------------------------------------------------------
 
+namespace {
+
+// A ramp length as its cell shows it: empty when not given (negative).
+std::string TekstRampy(float v) {
+  return v > -0.01f ? txt::FormatFloat("#####0.00", v) : std::string();
+}
+
+}  // namespace
+
 void WypelnijRampy(plat::StringTable& sg) {
   const int32_t n = std::min<int32_t>(DaneUstawieniaTrasy.LiczbaZalomow,
                                       static_cast<int32_t>(ZalomyDane.size()));
@@ -516,8 +560,8 @@ void WypelnijRampy(plat::StringTable& sg) {
       sg.SetCells(1, r, d.Opis);
       sg.SetCells(2, r, "Brak ramp.");
     }
-    if (d.Rampa1 > -0.01f) sg.SetCells(4, r, txt::FormatFloat("#####0.00", d.Rampa1));
-    if (d.Rampa2 > -0.01f) sg.SetCells(5, r, txt::FormatFloat("#####0.00", d.Rampa2));
+    sg.SetCells(4, r, TekstRampy(d.Rampa1));
+    sg.SetCells(5, r, TekstRampy(d.Rampa2));
   }
 }
 
@@ -544,9 +588,14 @@ bool ZapiszRampy(plat::StringTable& sg, TWynikWpisu& wynik) {
                                       static_cast<int32_t>(ZalomyDane.size()));
   for (int32_t i = 0; i < n; ++i) {
     TZalomDane& d = ZalomyDane[i];
-    const std::string a = sg.Cells(4, i + 1), b = sg.Cells(5, i + 1);
-    const float r1 = a.empty() ? NieZadano : Liczba(a);
-    const float r2 = b.empty() ? NieZadano : Liczba(b);
+    // a cell left as the fill wrote it keeps the stored length: a "not given" mark of its own
+    // (any negative value shows an empty cell) and the digits beyond the cell's two
+    auto dlugosc = [](const std::string& t, float zapisana) {
+      if (t == TekstRampy(zapisana)) return zapisana;
+      return t.empty() ? NieZadano : Liczba(t);
+    };
+    const float r1 = dlugosc(sg.Cells(4, i + 1), d.Rampa1);
+    const float r2 = dlugosc(sg.Cells(5, i + 1), d.Rampa2);
     if (r1 != d.Rampa1 || r2 != d.Rampa2) ProjektZmieniony = 1;
     d.Rampa1 = r1;
     d.Rampa2 = r2;

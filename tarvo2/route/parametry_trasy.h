@@ -31,6 +31,12 @@ struct TPolaParametrow {
   std::string Pik, VProj, DeltaP, ParamK, ParamB, ParamI, Hmax, Hmin;
 };
 void DodajWpis(const TPolaParametrow& p);
+// The same where the fields were filled from row `zrodlo` as `pokazane`: a field still holding
+// the text it was filled with takes the row's value (digits beyond what the field shows kept).
+void DodajWpis(const TPolaParametrow& p, const TPolaParametrow& pokazane,
+               const TParametryProjWiersz& zrodlo);
+// The entry fields as they show a row (the chainage as the grid shows it).
+TPolaParametrow PolaWpisu(const TParametryProjWiersz& w);
 // "Wstaw domyślne": the route table's default design values (row 0, which the route table
 // writes from its default controls) as those controls show them; without row 0 the controls'
 // initial texts. The chainage is left empty: the caller keeps its own.

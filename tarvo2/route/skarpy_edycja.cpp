@@ -222,7 +222,7 @@ void CzytajTabele(const plat::StringTable& t, DefinicjaSkarpy& d) {
 }
 
 TWynikWpisu CzytajSkarpe(Tryb tryb, TPolaSkarpy& p, plat::StringTable& t, const TOpcjeSkarpy& o,
-                         DefinicjaSkarpy& d) {
+                         DefinicjaSkarpy& d, const TPokazanaSkarpa* pokazana) {
   TWynikWpisu w;
   switch (tryb) {
     case Tryb::Odleglosci: w = SprawdzOdleglosci(p); break;
@@ -239,11 +239,16 @@ TWynikWpisu CzytajSkarpe(Tryb tryb, TPolaSkarpy& p, plat::StringTable& t, const 
     case Tryb::Przekroje: w = SprawdzPrzekroje(p); break;
   }
   if (!w.Ok) return w;
-  auto f = [](const std::string& s) { return static_cast<float>(Wartosc(s)); };
-  d.LskPocz = f(p.LsPocz);
-  d.LskKon = f(p.LsKonc);
-  d.WspKresek = f(p.WspKresk);
-  d.RozstawKresek = f(p.OdlKresk);
+  const TPolaSkarpy& sp = pokazana ? pokazana->Pola : p;
+  const DefinicjaSkarpy& z = pokazana ? pokazana->Skarpa : d;
+  // the text's value, or the definition's where the field shows what it was filled with
+  auto v = [&](const std::string& s, const std::string& pokazany, float zrodlo) {
+    return pokazana && s == pokazany ? zrodlo : static_cast<float>(Wartosc(s));
+  };
+  d.LskPocz = v(p.LsPocz, sp.LsPocz, z.LskPocz);
+  d.LskKon = v(p.LsKonc, sp.LsKonc, z.LskKon);
+  d.WspKresek = v(p.WspKresk, sp.WspKresk, z.WspKresek);
+  d.RozstawKresek = v(p.OdlKresk, sp.OdlKresk, z.RozstawKresek);
   d.ZmiennyRozstaw = o.ZmiennaOdleglosc;
   Koniec(o.KoniecPocz, d.WydluzGoraPocz, d.WydluzDolPocz, d.SkrocGoraPocz, d.SkrocDolPocz);
   Koniec(o.KoniecKon, d.WydluzGoraKon, d.WydluzDolKon, d.SkrocGoraKon, d.SkrocDolKon);
@@ -252,19 +257,28 @@ TWynikWpisu CzytajSkarpe(Tryb tryb, TPolaSkarpy& p, plat::StringTable& t, const 
   d.TrybPrzekrojow = tryb == Tryb::Przekroje;
   if (tryb == Tryb::Tabela) {
     CzytajTabele(t, d);
+    if (pokazana)
+      for (int32_t r = 1; r <= d.IloscWierszy && r <= z.IloscWierszy; ++r) {
+        bool jakPokazany = r < pokazana->Tabela.RowCount();
+        for (int32_t c = 1; c <= 3 && jakPokazany; ++c)
+          jakPokazany = t.Cells(c, r) == pokazana->Tabela.Cells(c, r);
+        if (jakPokazany) d.Tabela[static_cast<size_t>(r - 1)] = z.Tabela[static_cast<size_t>(r - 1)];
+      }
   } else {
-    d.PikOd = f(p.PikStart);
-    d.PikDo = f(p.PikKoniec);
+    d.PikOd = v(p.PikStart, sp.PikStart, z.PikOd);
+    d.PikDo = v(p.PikKoniec, sp.PikKoniec, z.PikDo);
     if (tryb == Tryb::Przekroje) {
-      d.MinSpadek = static_cast<float>(Wartosc(p.MinSpad) * 0.01);
-      d.DopPrzesuniecie = f(p.DopPrzes);
-      d.OdsuniecieStart = f(p.OdcPocz);
-      d.MinSzer = f(p.MinSzer);
+      d.MinSpadek = pokazana && p.MinSpad == sp.MinSpad
+                        ? z.MinSpadek
+                        : static_cast<float>(Wartosc(p.MinSpad) * 0.01);
+      d.DopPrzesuniecie = v(p.DopPrzes, sp.DopPrzes, z.DopPrzesuniecie);
+      d.OdsuniecieStart = v(p.OdcPocz, sp.OdcPocz, z.OdsuniecieStart);
+      d.MinSzer = v(p.MinSzer, sp.MinSzer, z.MinSzer);
     } else {
-      d.OdlPocz = f(p.OdlP);
-      d.OdlKon = f(p.OdlK);
-      d.SzerPocz = f(p.SzerP);
-      d.SzerKon = f(p.SzerK);
+      d.OdlPocz = v(p.OdlP, sp.OdlP, z.OdlPocz);
+      d.OdlKon = v(p.OdlK, sp.OdlK, z.OdlKon);
+      d.SzerPocz = v(p.SzerP, sp.SzerP, z.SzerPocz);
+      d.SzerKon = v(p.SzerK, sp.SzerK, z.SzerKon);
     }
   }
   return w;

@@ -45,9 +45,16 @@ TWynikWpisu SprawdzTabele(plat::StringTable& t);
 
 // The grid rows from 1 while the chainage cell is filled, into Tabela and IloscWierszy.
 void CzytajTabele(const plat::StringTable& t, DefinicjaSkarpy& d);
+// What the form was filled with from a definition: a field or a table row still holding the text
+// it was filled with gives back the definition's value (digits beyond the two the form shows).
+struct TPokazanaSkarpa {
+  TPolaSkarpy Pola;
+  plat::StringTable Tabela;
+  DefinicjaSkarpy Skarpa;
+};
 // The checks of the mode and, when they pass, the fields of the mode into d (name excluded).
 TWynikWpisu CzytajSkarpe(Tryb tryb, TPolaSkarpy& p, plat::StringTable& t, const TOpcjeSkarpy& o,
-                         DefinicjaSkarpy& d);
+                         DefinicjaSkarpy& d, const TPokazanaSkarpa* pokazana = nullptr);
 Tryb TrybDefinicji(const DefinicjaSkarpy& d);
 TOpcjeSkarpy OpcjeDefinicji(const DefinicjaSkarpy& d);
 

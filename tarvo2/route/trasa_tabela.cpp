@@ -195,6 +195,8 @@ void TTabelaTrasy::UstawParametry(const trasa::TParametryTrasyLiczby& p) {
   TParametryProjWiersz& w = TabPdk[0];
   std::tie(w.Vp, w.ParamK, w.DeltaP, w.ParamB, w.ParamI, w.Hmin, w.Hmax) =
       trasa::LiczbyParametrow(k);
+  projektParametrow_ = NumerProjektu;
+  wierszParametrow_ = w;
 }
 
 void TTabelaTrasy::ZapiszZalom(int32_t indeks, const trasa::TWierszTrasy& w, bool nowy) {
@@ -257,6 +259,17 @@ void TTabelaTrasy::WypelnijTabele() {
   trasa::LiczbyUstawien(u) = UstawieniaTrasy();
   trasa::PrzelacznikiUstawien(u) = PrzelacznikiTrasy();
   PokazUstawienia(u);
+  // The default design parameters come from the project's default row whenever another project
+  // came in or the row was changed elsewhere; within one project the boxes keep what was typed.
+  const TParametryProjWiersz w = TabPdk.empty() ? TParametryProjWiersz{} : TabPdk[0];
+  if (projektParametrow_ != NumerProjektu || !(w == wierszParametrow_)) {
+    trasa::TParametryTrasyLiczby p;
+    trasa::LiczbyParametrow(p) = std::tie(w.Vp, w.ParamK, w.DeltaP, w.ParamB, w.ParamI, w.Hmin,
+                                          w.Hmax);
+    PokazParametry(p);
+    projektParametrow_ = NumerProjektu;
+    wierszParametrow_ = w;
+  }
 }
 
 void TTabelaTrasy::WypelnijOdwrotnie() {

@@ -84,6 +84,10 @@ class TTabelaTrasy : public trasa::TTabelaTrasyBaza {
   // from the empty plan's view).
   bool bylaTrasa_ = true;
   bool kadruj_ = false;
+  // The project (NumerProjektu) and its default design-parameter row the boxes were last filled
+  // from or stored into.
+  uint64_t projektParametrow_ = ~uint64_t{0};
+  TParametryProjWiersz wierszParametrow_;
 };
 
 }  // namespace tarvo2

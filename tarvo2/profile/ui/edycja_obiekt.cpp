@@ -191,7 +191,7 @@ void TEdycjaObiekt::B_EdycjaClick() {
     Pokaz("Nie ma wskazanego elementu - nic nie zmieniono.");
     return;
   }
-  const ObiektNiwelety o = CzytajObiektMenadzera(Litera(), w);
+  const ObiektNiwelety o = ZmienionyObiektMenadzera(nr, Litera(), w);
   if (o.Rodzaj != ' ') EdycjaObiektN.ZmienObiekt(nr, o);
   CB_TypChange();
   PokazDaneObiektu(OstatniTakiObiekt(o));

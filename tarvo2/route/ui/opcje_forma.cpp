@@ -198,6 +198,7 @@ void TOpcjeT::WypelnijKontrolki() {
         break;
       default:
         static_cast<QLineEdit*>(w)->setText(Q(TekstPola(p)));
+        pokazane_[p.kontrolka] = TekstPola(p);
         break;
     }
   }
@@ -212,6 +213,10 @@ void TOpcjeT::WypelnijKontrolki() {
   TekstyGranicWarstwic(hmin, hmax);
   E_hmin->setText(Q(hmin));
   E_hmax->setText(Q(hmax));
+  pokazane_["E_PikPoczOpra"] = TekstPikPoczOpra();
+  pokazane_["E_PikKoncOpra"] = TekstPikKoncOpra();
+  pokazane_["E_hmin"] = hmin;
+  pokazane_["E_hmax"] = hmax;
   RB_KolorLegenda->setChecked(wlWAR.KolorLegenda);
   RB_KolorStaly->setChecked(!wlWAR.KolorLegenda);
   SB_wlNMT_hpkt->setValue(WlasnosciNMT.hpkt);
@@ -228,18 +233,28 @@ void TOpcjeT::ZapiszOpcje() {
       case RodzajPolaOpcji::PrzelacznikB:
         UstawPrzelacznik(p, static_cast<QCheckBox*>(w)->isChecked());
         break;
-      default:
-        CzytajTekstPola(p, S(static_cast<QLineEdit*>(w)->text()));
+      default: {
+        const std::string t = S(static_cast<QLineEdit*>(w)->text());
+        if (!Pokazany(p.kontrolka, t)) CzytajTekstPola(p, t);
         break;
+      }
     }
   }
   kTrasa.wspOpisZTabeli = RB_wspOpisZTabeli->isChecked();
-  CzytajPikPoczOpra(S(E_PikPoczOpra->text()));
-  CzytajPikKoncOpra(S(E_PikKoncOpra->text()));
-  CzytajGraniceWarstwic(S(E_hmin->text()), S(E_hmax->text()), wlNiw.RzednaMin, wlNiw.RzednaMax);
+  const std::string pocz = S(E_PikPoczOpra->text()), konc = S(E_PikKoncOpra->text());
+  if (!Pokazany("E_PikPoczOpra", pocz)) CzytajPikPoczOpra(pocz);
+  if (!Pokazany("E_PikKoncOpra", konc)) CzytajPikKoncOpra(konc);
+  const std::string hmin = S(E_hmin->text()), hmax = S(E_hmax->text());
+  if (!Pokazany("E_hmin", hmin) || !Pokazany("E_hmax", hmax))
+    CzytajGraniceWarstwic(hmin, hmax, wlNiw.RzednaMin, wlNiw.RzednaMax);
   wlWAR.KolorLegenda = RB_KolorLegenda->isChecked();
   WlasnosciNMT.hpkt = SB_wlNMT_hpkt->value();
   PoZapisieOpcji();
+}
+
+bool TOpcjeT::Pokazany(const std::string& nazwa, const std::string& tekst) const {
+  const auto i = pokazane_.find(nazwa);
+  return i != pokazane_.end() && i->second == tekst;
 }
 
 void TOpcjeT::KoloryDomyslne() {

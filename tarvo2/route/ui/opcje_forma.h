@@ -65,6 +65,11 @@ class TOpcjeT : public QDialog {
   void closeEvent(QCloseEvent* e) override;
 
  private:
+  // The texts the edits were last filled with: an edit still holding its text is not read back,
+  // so that a store with no edit keeps the project's values (digits beyond the edit's, an
+  // unset contour range) as they are.
+  std::map<std::string, std::string> pokazane_;
+  bool Pokazany(const std::string& nazwa, const std::string& tekst) const;
   void UstawKsztalt(const std::string& nazwa, plat::TColor k);
   void ZastosujIPrzerysuj();
   std::map<std::string, QWidget*> kontrolki_;

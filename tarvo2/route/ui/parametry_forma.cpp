@@ -17,6 +17,7 @@
 #include "common/text/numbers.h"
 #include "tarvo2/core/trasa_obl.h"
 #include "tarvo2/core/trasa_stan.h"
+#include "tarvo2/core/zmienne_prog.h"
 #include "tarvo2/route/parametry_trasy.h"
 #include "tarvo2/route/plan_rysuj.h"
 #include "tarvo2/route/spadki_edycja.h"
@@ -244,6 +245,14 @@ TfTrasaParametry::TfTrasaParametry(QWidget* parent) : QDialog(parent) {
     });
     B_WprowadzSpadki->setVisible(!ok);
   });
+  // selecting a design-parameter row puts its values into the entry fields of "Dodaj"
+  // (a click on the row already current too)
+  auto wybierz = [this](int32_t row) {
+    if (row >= 1 && row < static_cast<int32_t>(TabPdk.size()))
+      PokazWpis(TabPdk[static_cast<size_t>(row)], true);
+  };
+  SG_Tab->onSelectCell = [wybierz](int32_t, int32_t row, bool&) { wybierz(row); };
+  connect(SG_Tab, &QTableWidget::cellClicked, this, [wybierz](int row, int) { wybierz(row); });
   // leaving a list grid applies it when its check passes
   SG_KrawL->onExit = [this] { OpuscKrawL(); };
   SG_KrawP->onExit = [this] { OpuscKrawP(); };
@@ -385,6 +394,38 @@ void TfTrasaParametry::FormShow() {
   E_RPk->setText(F(u.RPk));
   B_WprowadzSpadki->hide();
   stanL_ = stanP_ = stanS_ = {};
+  // The entry fields show the project's default row at the route's start when another project
+  // came in (a new one: the defaults); within one project they keep what was typed.
+  if (projektWpisu_ != NumerProjektu) {
+    TParametryProjWiersz w = TabPdk.empty() ? TParametryProjWiersz{} : TabPdk[0];
+    w.Pik = DaneUstawieniaTrasy.PikPoczatkowy;
+    PokazWpis(w, true);
+  }
+}
+
+void TfTrasaParametry::PokazWpis(const TParametryProjWiersz& w, bool zPikiem) {
+  parametry::TPolaParametrow p = parametry::PolaWpisu(w);
+  if (zPikiem) {
+    E_Pik->setText(Q(p.Pik));
+  } else {
+    p.Pik = pokazaneWpisu_.Pik;
+  }
+  UstawPolaWpisu(p);
+  const float pik = zrodloWpisu_.Pik;
+  pokazaneWpisu_ = p;
+  zrodloWpisu_ = w;
+  if (!zPikiem) zrodloWpisu_.Pik = pik;
+  projektWpisu_ = NumerProjektu;
+}
+
+void TfTrasaParametry::UstawPolaWpisu(const parametry::TPolaParametrow& p) {
+  CB_VProj->setEditText(Q(p.VProj));
+  CB_delta_p->setEditText(Q(p.DeltaP));
+  CB_param_k->setEditText(Q(p.ParamK));
+  CB_param_b->setEditText(Q(p.ParamB));
+  CB_Param_i->setEditText(Q(p.ParamI));
+  CB_Odsun_Hmax->setEditText(Q(p.Hmax));
+  CB_Odsun_Hmin->setEditText(Q(p.Hmin));
 }
 
 void TfTrasaParametry::FormClose() {
@@ -415,19 +456,17 @@ void TfTrasaParametry::DodajWpisClick() {
   p.ParamI = S(CB_Param_i->currentText());
   p.Hmax = S(CB_Odsun_Hmax->currentText());
   p.Hmin = S(CB_Odsun_Hmin->currentText());
-  parametry::DodajWpis(p);
+  if (projektWpisu_ == NumerProjektu)
+    parametry::DodajWpis(p, pokazaneWpisu_, zrodloWpisu_);
+  else
+    parametry::DodajWpis(p);
   NaTabeli(SG_Tab, parametry::WypelnijParametry);
 }
 
 void TfTrasaParametry::DomyslneClick() {
+  if (!TabPdk.empty()) return PokazWpis(TabPdk[0], false);
   const parametry::TPolaParametrow p = parametry::ParametryDomyslne();
-  CB_VProj->setEditText(Q(p.VProj));
-  CB_delta_p->setEditText(Q(p.DeltaP));
-  CB_param_k->setEditText(Q(p.ParamK));
-  CB_param_b->setEditText(Q(p.ParamB));
-  CB_Param_i->setEditText(Q(p.ParamI));
-  CB_Odsun_Hmax->setEditText(Q(p.Hmax));
-  CB_Odsun_Hmin->setEditText(Q(p.Hmin));
+  UstawPolaWpisu(p);
 }
 
 void TfTrasaParametry::UsunClick() {

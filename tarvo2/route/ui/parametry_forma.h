@@ -10,6 +10,8 @@
 #include <functional>
 
 #include "tarvo2/core/geometria_typy.h"
+#include "tarvo2/core/trasa_stan.h"
+#include "tarvo2/route/parametry_trasy.h"
 
 class QComboBox;
 class QLineEdit;
@@ -98,7 +100,16 @@ class TfTrasaParametry : public QDialog {
                      std::function<void()> wybor);
   void Komunikat(const std::string& t);
   std::array<std::string, 6> Wyokraglenia() const;
+  // The entry fields of "Dodaj" filled from a design-parameter row (its chainage too, or not).
+  void PokazWpis(const TParametryProjWiersz& w, bool zPikiem);
+  // The entry fields' values but the chainage.
+  void UstawPolaWpisu(const parametry::TPolaParametrow& p);
   StanSiatki stanL_, stanP_, stanS_;
+  // What the entry fields were last filled with, the row they were filled from, and the project
+  // (NumerProjektu) they were filled in: another project's fill is never taken into this one.
+  parametry::TPolaParametrow pokazaneWpisu_;
+  TParametryProjWiersz zrodloWpisu_;
+  uint64_t projektWpisu_ = ~uint64_t{0};
 };
 
 }  // namespace tarvo2

@@ -377,8 +377,16 @@ void TfSkarpy::PokazSkarpe(const DefinicjaSkarpy& d) {
     case skarpy::Tryb::Odleglosci: RB_PoczKonc->setChecked(true); break;
   }
   skarpy::TPolaSkarpy p;
-  NaTabeli(SG_Skarpa, [&](plat::StringTable& t) { skarpy::PokazSkarpe(d, p, t); });
+  NaTabeli(SG_Skarpa, [&](plat::StringTable& t) {
+    skarpy::PokazSkarpe(d, p, t);
+    pokazana_.Tabela = t;
+  });
   UstawPola(p);
+  // what the fields show of d, taken back as d holds it while they show it (the combos as they
+  // took the texts)
+  pokazana_.Pola = Pola();
+  pokazana_.Skarpa = d;
+  jestPokazana_ = true;
   const skarpy::TOpcjeSkarpy o = skarpy::OpcjeDefinicji(d);
   (o.ZmiennaOdleglosc ? RB_AutoKresk : RB_ReczKresk)->setChecked(true);
   KoniecPocz[o.KoniecPocz]->setChecked(true);
@@ -390,7 +398,8 @@ TWynikWpisu TfSkarpy::CzytajSkarpe() {
   SkarpaEdytowana.Nazwa = txt::Cut(S(E_NazwaSkarpy->text()), MaxDlugoscNazwySkarpy);
   skarpy::TPolaSkarpy p = Pola();
   const TWynikWpisu w = NaTabeli(SG_Skarpa, [&](plat::StringTable& t) {
-    return skarpy::CzytajSkarpe(WybranyTryb(), p, t, Opcje(), SkarpaEdytowana);
+    return skarpy::CzytajSkarpe(WybranyTryb(), p, t, Opcje(), SkarpaEdytowana,
+                                jestPokazana_ ? &pokazana_ : nullptr);
   });
   UstawPola(p);
   return w;
@@ -524,7 +533,8 @@ void TfSkarpy::B_PokazPodgladClick() {
   const std::string nazwa = SkarpaEdytowana.Nazwa;
   skarpy::TPolaSkarpy p = Pola();
   const TWynikWpisu w = NaTabeli(SG_Skarpa, [&](plat::StringTable& t) {
-    return skarpy::CzytajSkarpe(WybranyTryb(), p, t, Opcje(), SkarpaEdytowana);
+    return skarpy::CzytajSkarpe(WybranyTryb(), p, t, Opcje(), SkarpaEdytowana,
+                                jestPokazana_ ? &pokazana_ : nullptr);
   });
   UstawPola(p);
   if (!w.Ok) {

@@ -105,6 +105,9 @@ class TfSkarpy : public QDialog {
   void UstawPola(const skarpy::TPolaSkarpy& p);
   skarpy::TOpcjeSkarpy Opcje() const;
   QList<QWidget*> odleglosci_, przekroje_, wiersz_;
+  // the definition last shown and its texts
+  skarpy::TPokazanaSkarpa pokazana_;
+  bool jestPokazana_ = false;
 };
 
 }  // namespace tarvo2

@@ -313,5 +313,21 @@ TEST_F(UstawieniaProjektuTest, EnterInTheRoundingQuestionKeepsTheDecimals)
     EXPECT_TRUE(naTak);
 }
 
+// The example project opened from its file and the dialog closed by "Zamknij" with no edit: the
+// project is written back as it was read and is not flagged.
+TEST_F(UstawieniaProjektuTest, ZamknijWithNoEditWritesTheProjectAsItWasRead)
+{
+    const std::string przyklady = std::string(DROGI_FIXTURES) + "/../../data/Przyklady/";
+    for (const char* f : {"Droga_gminna.tvr", "Droga_gminna.pol", "Bloki.blk"})
+        ASSERT_TRUE(fs::copy_file(przyklady + f, Folder() + f)) << f;
+    const projekt::WynikOdczytu w = projekt::OdczytajProjekt(Folder() + "Droga_gminna.tvr");
+    ASSERT_TRUE(w.Ok) << w.Blad;
+    ProjektZmieniony = 0;
+    const std::vector<std::string> przed = projekt::ZbudujProjekt().Linie();
+    Dialog([](TfUProjektu& d) { d.B_Zamknij->click(); });
+    EXPECT_EQ(projekt::ZbudujProjekt().Linie(), przed);
+    EXPECT_EQ(ProjektZmieniony, 0);
+}
+
 }  // namespace
 }  // namespace tarvo2::app
