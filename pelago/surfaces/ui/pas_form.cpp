@@ -294,6 +294,8 @@ std::string TfPasBaza::Stan() const {
     if (b->isCheckable()) s += b->isChecked() ? '1' : '0';
   for (const QListWidget* l : {L_LewaPOL, L_PrawaPOL})
     s += ";" + (l->currentItem() ? S(l->currentItem()->text()) : std::string());
+  // (a half removed by "Usuń" shows only in its label: it may have had no item in the list)
+  for (const QLabel* e : {L_LewaNazwa, L_PrawaNazwa}) s += ";" + S(e->text());
   return s;
 }
 
