@@ -350,6 +350,16 @@ bool SpadekZEdytora(std::string_view dlugosc, std::string_view spadek) {
   return SprawdzPolowke(g, 2).Ok && g.Cells(0, kWierszSpadek) == Funkcje.PoprawSeparator(spadek);
 }
 
+// A code of an elevation written whole, as Pelago's export writes one in a row of any length ("T",
+// "R", "D2", "N1", "0,15K"): the computation takes it in a row of a typed length and reads it as
+// level in the others.
+bool KodWysokosci(std::string_view s, MetodaPolowki m) {
+  if (s == "T" || s == "R") return true;
+  const RodzajSpadku r = RodzajKomorkiSpadku(s, RodzajDlugosci::Liczba, m);
+  return (r == RodzajSpadku::ProfilD || r == RodzajSpadku::ProfilN || r == RodzajSpadku::Stopien) &&
+         BladSpadku(s, RodzajDlugosci::Liczba, m).empty();
+}
+
 }  // namespace
 
 std::string BladKomorki(std::string_view tekst, int32_t w, MetodaPolowki m, std::string_view dlugosc) {
@@ -370,11 +380,11 @@ std::string BladKomorki(std::string_view tekst, int32_t w, MetodaPolowki m, std:
   // a length as the method's computation takes it, as typed (an empty one ends the rows)
   if (w == kWierszDlugosc) return tekst.empty() ? std::string() : BladDlugosci(tekst, m);
   if (w == kWierszSpadek) {
-    // a slope as the method's computation takes it in a row of that length, as typed; and what the
-    // template editor stores opens again, also where the computation reads it as level ("0,15K"
-    // in a terrain row, "1:0")
+    // a slope as the method's computation takes it in a row of that length, as typed; and what
+    // Pelago's export and the template editor write opens again, also where the computation reads
+    // it as level ("R" or "0,15K" in a terrain row, "1:0")
     const std::string b = BladSpadku(tekst, RodzajKomorkiDlugosci(dlugosc, m), m);
-    return b.empty() || SpadekZEdytora(dlugosc, tekst) ? std::string() : b;
+    return b.empty() || KodWysokosci(tekst, m) || SpadekZEdytora(dlugosc, tekst) ? std::string() : b;
   }
   // the layer: a letter of the surfaces and kerbs the normal method knows, then its number (the
   // side marks L and P beside it), or a thickness followed by one such letter, or a thickness

@@ -71,8 +71,9 @@ void UstawWierszeSiatki(plat::StringTable& pol, const std::vector<WierszPolowki>
 // within the files' limit; "t" and "3,5T" are no length of the half method, "3,5T" is a slope to
 // the terrain in the normal one); a slope as that method's computation takes it in a row of that
 // length (BladSpadku: "spTG" as typed, a code of an elevation in a row of a typed length, or a
-// slope it reads as a number; "t", "sptg" and " spTG" in a terrain row are none), or as the
-// template editor stores it; a layer as the template editor reads it: a code, or a number the
+// slope it reads as a number; "t", "sptg" and " spTG" in a terrain row are none), or a code of an
+// elevation written whole in any row (as Pelago's export writes them), or as the template editor
+// stores it; a layer as the template editor reads it: a code, or a number the
 // program converts within the files' limit where a number stands (not "NaN", "1E309", "0x10").
 // An empty cell is taken, and so is a layer of a number followed by a sign that is no letter
 // (Pelago's "0,00."), which the computation takes for no layer. The reason when the cell is none

@@ -852,22 +852,23 @@ TEST_F(PlikiUszkodzone, DlugoscPolowkiOtwieraSieGdyMetodaJaLiczy) {
 // that length: "spTG" as typed in any row; in a row of a typed length a code of an elevation
 // (compared as typed: a text with "T", exactly "R", "D"/"N" with a profile number, a step with its
 // number before "K", which the normal method reads in either case); otherwise a slope it reads as
-// a number ("a%", "a:b", a number). What the template editor stores opens too, also where the
-// computation reads it as level. What opens is written back as it was read; what is refused names
+// a number ("a%", "a:b", a number). What the template editor stores opens too, and so does a code
+// written whole in any row, as Pelago's export writes them, also where the computation reads them
+// as level. What opens is written back as it was read; what is refused names
 // the slope's line and leaves the open project as it was.
 TEST_F(PlikiUszkodzone, SpadekPolowkiOtwieraSieGdyMetodaGoLiczy) {
   std::vector<WierszPolowki> przypadki = {
       // no code and no number
       {"3.5", "t", false, false}, {"3.5", "sptg", false, false}, {"T", " spTG", false, false},
       {"3.5", "r", false, false}, {"3.5", "d2", false, false}, {"3.5", "xK", false, false},
-      {"3.5", "x%", false, false}, {"3.5", "1 : 0", false, false}, {"R", "0,15K", false, false},
+      {"3.5", "x%", false, false}, {"3.5", "1 : 0", false, false}, {"R", "xT", false, false},
       // codes as typed, in a row of a typed length
       {"T", "spTG", true, true}, {"3.5", " spTG", true, true}, {"3.5", "R", true, true},
       {"3.5", "D2", true, true}, {"3.5", "0,15K", true, true}, {"3.5", "0,15k", false, true},
       // numbers
       {"T", "2%", true, true}, {"3.5", " 2 %", true, true}, {"3.5", "-1:1,5", true, true}, {"3.5", "", true, true},
-      // as the template editor stores them, though the computation reads them as level
-      {"3.5", "1:0", true, true}, {"T", "0,15K", true, true}, {"T", "D2", true, true},
+      // as the template editor or Pelago's export write them, though the computation reads them as level
+      {"3.5", "1:0", true, true}, {"T", "0,15K", true, true}, {"R", "D2", true, true}, {"odlTG", "T", true, true},
   };
   // what the template editor stores for what a user types: each opens in both methods
   for (const auto& [d, s] : std::vector<std::pair<const char*, const char*>>{
