@@ -255,12 +255,12 @@ void WczytajPunkty(CzytnikLinii& c, ListaPktPrzekroju& l, PktOpisRRealSpr& p, bo
 }
 
 // A row of a half: its length cell (never empty in a row the writer writes) and its slope cell
-// as the template editor takes them (a length that begins with a digit or a minus is let through
-// at once: no marker begins so).
+// as the computation of method m takes them (a length that begins with a digit or a minus is let
+// through at once: no marker begins so).
 bool WierszPolowki(const std::string& a, const std::string& b, MetodaPolowki m) {
   return !a.empty() && a[0] != '_' && a[0] != '#' &&
-         polowki::BladKomorki(a, polowki::kWierszDlugosc, m).empty() &&
-         polowki::BladKomorki(b, polowki::kWierszSpadek, m).empty();
+         polowki::BladKomorki(a, polowki::kWierszDlugosc, m, a).empty() &&
+         polowki::BladKomorki(b, polowki::kWierszSpadek, m, a).empty();
 }
 
 }  // namespace
@@ -270,18 +270,18 @@ int32_t WczytajWierszePolowki(CzytnikLinii& c, WierszeParametrow& w, MetodaPolow
   const char* czego = "wierszy połówki";
   const int32_t n = c.Licznik(MaxWierszyPolowki, czego, 3);
   w = {};
-  auto komorka = [&c, m](int32_t rodzaj) {
+  auto komorka = [&c, m](int32_t rodzaj, std::string_view dlugosc) {
     std::string t;
-    if (const std::string b = polowki::KomorkaZPliku(c.Czytaj(), rodzaj, m, t); !b.empty())
+    if (const std::string b = polowki::KomorkaZPliku(c.Czytaj(), rodzaj, m, dlugosc, t); !b.empty())
       c.Blad("komórka połówki \"" + txt::Excerpt(c.Biezaca()) + "\": " + b + " (plik uszkodzony).");
     return t;
   };
   auto wiersz = [m](const std::string& a, const std::string& b) { return WierszPolowki(a, b, m); };
   c.Rekordy(c.OstatniLicznik(), wiersz, [&](int32_t k) {
     auto& r = w[static_cast<size_t>(k)];
-    r.Dlugosc = komorka(polowki::kWierszDlugosc);
-    r.Spadek = komorka(polowki::kWierszSpadek);
-    r.Warstwa = komorka(polowki::kWierszWarstwa);
+    r.Dlugosc = komorka(polowki::kWierszDlugosc, {});
+    r.Spadek = komorka(polowki::kWierszSpadek, r.Dlugosc);
+    r.Warstwa = komorka(polowki::kWierszWarstwa, r.Dlugosc);
   }, [&](const std::string&, const std::string&) { return koniec(0); }, false, kLiczba);
   return n;
 }

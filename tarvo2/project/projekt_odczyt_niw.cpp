@@ -466,18 +466,18 @@ void Polowki(Linie& l, ModelNiw& m) {
     WierszeParametrow dummy{};
     WierszeParametrow& w = p ? (Lewa ? p->PolowkaL : p->PolowkaP) : dummy;
     // (the layout's cells normalised and cut to what a section holds, as every reader cuts them)
-    auto komorka = [&l](int32_t rodzaj) {
+    auto komorka = [&l](int32_t rodzaj, std::string_view dlugosc) {
       const std::string c = txt::PoprawSeparator(l.Krotka());
       std::string t;
-      if (const std::string b = polowki::KomorkaZPliku(c, rodzaj, MetodaPolowki::Polowkowa, t); !b.empty())
+      if (const std::string b = polowki::KomorkaZPliku(c, rodzaj, MetodaPolowki::Polowkowa, dlugosc, t); !b.empty())
         l.Blad("komórka połówki \"" + txt::Excerpt(c) + "\": " + b);
       return t;
     };
     for (int32_t r = 0; r < n; ++r) {
       auto& wiersz = w[static_cast<size_t>(r)];
-      wiersz.Dlugosc = komorka(polowki::kWierszDlugosc);
-      wiersz.Spadek = komorka(polowki::kWierszSpadek);
-      wiersz.Warstwa = komorka(polowki::kWierszWarstwa);
+      wiersz.Dlugosc = komorka(polowki::kWierszDlugosc, {});
+      wiersz.Spadek = komorka(polowki::kWierszSpadek, wiersz.Dlugosc);
+      wiersz.Warstwa = komorka(polowki::kWierszWarstwa, wiersz.Dlugosc);
     }
   }
 }

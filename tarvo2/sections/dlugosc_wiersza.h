@@ -1,6 +1,6 @@
-// The length cell of a half's row as the cross-section computations take it: one rule, asked by
-// both computations and by every reader that fills a section's rows, so that a file opens exactly
-// when its rows compute as they read.
+// The length and slope cells of a half's row as the cross-section computations take them: one
+// rule, asked by both computations and by every reader that fills a section's rows, so that a file
+// opens exactly when its rows compute as they read.
 #pragma once
 
 #include <cstdint>
@@ -34,5 +34,28 @@ int32_t NumerProfilu(std::string_view kod);
 // text after its first character is no whole number, or a length that reads as no number within
 // the files' limit ("t", "3 5", "NaN", "1E309"). Nothing else is refused.
 std::string BladDlugosci(std::string_view d, MetodaPolowki m);
+
+// What a slope cell makes of its row, in a row whose length cell is of kind d. The codes are
+// compared as typed, as the length codes are. Only a row of a typed length (RodzajDlugosci::Liczba)
+// reads the codes of an elevation; every other row reads its slope as a number.
+enum class RodzajSpadku {
+  Trasa,    // exactly "spTG", in any row: the side's cross-fall from the route
+  Stopien,  // a vertical step of the number before the "K": the half method's test is a capital
+            // "K" before all others; the normal method reads its slope upper-cased, so "k" too,
+            // after its "T", "R", "D" and "N"
+  Teren,    // a text with "T": the terrain elevation at the row's end
+  Rowu,     // exactly "R": the side's ditch-bottom profile
+  ProfilD,  // a text with "D": XY profile k (the half method and the normal one test it before "N")
+  ProfilN,  // a text with "N": XYRO profile k
+  Liczba,   // anything else: a slope, "a%" (a hundredths), "a:b" (a divided by b) or a number
+};
+
+RodzajSpadku RodzajKomorkiSpadku(std::string_view s, RodzajDlugosci d, MetodaPolowki m);
+
+// Why a slope cell cannot stand in a row of length kind d of method m's rows, empty when it can:
+// a profile code whose text after its first character is no whole number, a step whose text
+// before its "K" is no number, or a slope that reads as no number within the files' limit ("t",
+// "sptg", "x%", "1:0", "NaN"). An empty slope is taken (the half method reads it as level).
+std::string BladSpadku(std::string_view s, RodzajDlugosci d, MetodaPolowki m);
 
 }  // namespace tarvo2

@@ -25,8 +25,6 @@ constexpr plat::TColor kKolorPasa = 8421504;
 
 bool PoprawnyNr(int32_t nr) { return nr >= 0 && nr < static_cast<int32_t>(TabelaPP.size()); }
 
-bool Zawiera(const std::string& s, char c) { return s.find(c) != std::string::npos; }
-
 void Log(const DanePrzekroju& p, const std::string& tekst) {
   ZmienneProg.DodajBladPrzekroje(
       "PP " + txt::FormatFloat("###########0.00", p.Pikietaz) + " " + tekst, 1, 0.0f, 0.0f);
@@ -205,7 +203,8 @@ class Strona {
       return true;
     };
     const RodzajDlugosci rodzaj = RodzajKomorkiDlugosci(d, MetodaPolowki::Normalna);
-    if (rodzaj == RodzajDlugosci::Trasa || s == "spTG") {
+    const RodzajSpadku spadek = RodzajKomorkiSpadku(s, rodzaj, MetodaPolowki::Normalna);
+    if (rodzaj == RodzajDlugosci::Trasa || spadek == RodzajSpadku::Trasa) {
       if (rodzaj == RodzajDlugosci::Trasa) {
         const float kraw = prawa_ ? PortyPP().OdKrawP(pik_) : PortyPP().OdKrawL(pik_);
         const float posz = prawa_ ? PortyPP().PoszerzenieP(pik_) : PortyPP().PoszerzenieL(pik_);
@@ -213,7 +212,7 @@ class Strona {
       } else {
         poz = {Liczba(d), 'G'};
       }
-      if (s == "spTG") {
+      if (spadek == RodzajSpadku::Trasa) {
         float lewy = 0.0f, prawy = 0.0f;
         PortyPP().SpadekPoprzeczny(pik_, lewy, prawy);
         pion = {prawa_ ? 0.01 * prawy : -0.01 * lewy, 'G'};
@@ -244,24 +243,24 @@ class Strona {
         else
           pion = {(zc - z_) / dl, forma};
       };
-      if (Zawiera(s, 'T')) {
+      if (spadek == RodzajSpadku::Teren) {
         WynikRzednej zt;
         OblPP.RzednaTerenuNaOdc(nr_, zt, static_cast<float>(xk));
         if (zt.Poprawna) doCelu(zt.Rzedna, 'T');
-      } else if (s == "R") {
+      } else if (spadek == RodzajSpadku::Rowu) {
         const WynikRzednej zp = Profil('D', ProfilRowu());
         if (zp.Poprawna) doCelu(zp.Rzedna, 'R');
         UstawDno(xk, zp.Rzedna);
-      } else if (Zawiera(s, 'D')) {
+      } else if (spadek == RodzajSpadku::ProfilD) {
         const int32_t k = NumerProfilu(s);
         const WynikRzednej zp = Profil('D', k);
         if (zp.Poprawna) doCelu(zp.Rzedna, 'D');
         if (k == ProfilRowu()) UstawDno(xk, zp.Rzedna);
-      } else if (Zawiera(s, 'N')) {
+      } else if (spadek == RodzajSpadku::ProfilN) {
         const WynikRzednej zp = Profil('N', NumerProfilu(s));
         if (zp.Poprawna) doCelu(zp.Rzedna, 'N');
       } else {
-        pion = Funkcje.TekstNaSpadek(s);
+        pion = Funkcje.TekstNaSpadek(s);  // a step, "a%", "a:b" or a number
       }
     }
     TypNawierzchniKrawedzie ten, poprz, nast;

@@ -16,8 +16,6 @@ namespace {
 
 bool PoprawnyNr(int32_t nr) { return nr >= 0 && nr < static_cast<int32_t>(TabelaPP.size()); }
 
-bool Zawiera(const std::string& s, char c) { return s.find(c) != std::string::npos; }
-
 void LogPrzekroju(const DanePrzekroju& p, const std::string& tekst) {
   ZmienneProg.DodajBladPrzekroje(
       "PP " + txt::FormatFloat("###########0.00", p.Pikietaz) + " " + tekst, 1, 0.0f, 0.0f);
@@ -92,7 +90,8 @@ class BudowaPolowki {
     const std::string& d = w.Dlugosc;
     const std::string& s = w.Spadek;
     const RodzajDlugosci rodzaj = RodzajKomorkiDlugosci(d, MetodaPolowki::Polowkowa);
-    if (rodzaj == RodzajDlugosci::Trasa || s == "spTG") {
+    const RodzajSpadku spadek = RodzajKomorkiSpadku(s, rodzaj, MetodaPolowki::Polowkowa);
+    if (rodzaj == RodzajDlugosci::Trasa || spadek == RodzajSpadku::Trasa) {
       float l;
       if (rodzaj == RodzajDlugosci::Trasa) {
         const float kraw = prawa_ ? PortyPP().OdKrawP(pik_) : PortyPP().OdKrawL(pik_);
@@ -102,7 +101,7 @@ class BudowaPolowki {
         l = Liczba(d);
       }
       float sp;
-      if (s == "spTG") {
+      if (spadek == RodzajSpadku::Trasa) {
         float lewy = 0.0f, prawy = 0.0f;
         PortyPP().SpadekPoprzeczny(pik_, lewy, prawy);
         sp = prawa_ ? 0.01f * prawy : -0.01f * lewy;
@@ -142,27 +141,38 @@ class BudowaPolowki {
     // A length row.
     const float l = Liczba(d);
     x_ = x_ + sigma_ * l;
-    if (Zawiera(s, 'K')) {
-      const int p = txt::Pos("K", s);
-      z_ = z_ + Liczba(txt::Copy(s, 1, p - 1));
-    } else if (Zawiera(s, 'T')) {
-      WynikRzednej r;
-      OblPP.RzednaTerenuNaOdc(nr_, r, x_);
-      z_ = static_cast<float>(r.Rzedna);
-    } else if (s == "R") {
-      float zp = 0.0f;
-      if (Profil('D', ProfilRowu(), zp)) z_ = zp;
-      UstawDno();
-    } else if (Zawiera(s, 'D')) {
-      float zp = 0.0f;
-      const int32_t k = NumerProfilu(s);
-      if (Profil('D', k, zp)) z_ = zp;
-      if (k == ProfilRowu()) UstawDno();
-    } else if (Zawiera(s, 'N')) {
-      float zp = 0.0f;
-      if (Profil('N', NumerProfilu(s), zp)) z_ = zp;
-    } else {
-      z_ = z_ + l * OblPP.SpadekZTekstu(s);
+    switch (spadek) {
+      case RodzajSpadku::Stopien: {
+        const int p = txt::Pos("K", s);
+        z_ = z_ + Liczba(txt::Copy(s, 1, p - 1));
+        break;
+      }
+      case RodzajSpadku::Teren: {
+        WynikRzednej r;
+        OblPP.RzednaTerenuNaOdc(nr_, r, x_);
+        z_ = static_cast<float>(r.Rzedna);
+        break;
+      }
+      case RodzajSpadku::Rowu: {
+        float zp = 0.0f;
+        if (Profil('D', ProfilRowu(), zp)) z_ = zp;
+        UstawDno();
+        break;
+      }
+      case RodzajSpadku::ProfilD: {
+        float zp = 0.0f;
+        const int32_t k = NumerProfilu(s);
+        if (Profil('D', k, zp)) z_ = zp;
+        if (k == ProfilRowu()) UstawDno();
+        break;
+      }
+      case RodzajSpadku::ProfilN: {
+        float zp = 0.0f;
+        if (Profil('N', NumerProfilu(s), zp)) z_ = zp;
+        break;
+      }
+      default:
+        z_ = z_ + l * OblPP.SpadekZTekstu(s);
     }
     Dodaj(w.Warstwa);
   }

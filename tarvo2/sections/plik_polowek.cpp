@@ -351,7 +351,7 @@ WynikPliku KopiujPolowkeDoWierszy(const std::string& sciezka, const std::string&
     const std::string* komorki[] = {&wybrane[k].Dlugosc, &wybrane[k].Spadek, &wybrane[k].Warstwa};
     std::string* cele[] = {&nowe[k].Dlugosc, &nowe[k].Spadek, &nowe[k].Warstwa};
     for (int32_t r = 0; r < 3; ++r)
-      if (const std::string b = KomorkaZPliku(*komorki[r], r, m, *cele[r]); !b.empty())
+      if (const std::string b = KomorkaZPliku(*komorki[r], r, m, nowe[k].Dlugosc, *cele[r]); !b.empty())
         return Blad("Połówka " + txt::Excerpt(nazwa) + ", pozycja " + std::to_string(k + 1) + ": komórka \"" +
                     txt::Excerpt(*komorki[r]) + "\" - " + b + ".");
   }

@@ -337,7 +337,32 @@ int32_t IndeksNazwy(const std::vector<std::string>& lista, std::string_view nazw
   return -1;
 }
 
-std::string BladKomorki(std::string_view tekst, int32_t w, MetodaPolowki m) {
+namespace {
+
+// Whether the template editor stores this slope as it stands in a row of that length: its check
+// of the row passes and leaves the slope as it is (either decimal separator).
+bool SpadekZEdytora(std::string_view dlugosc, std::string_view spadek) {
+  if (spadek.empty()) return false;
+  plat::StringTable g = NowaSiatkaPolowki();
+  g.SetCells(0, kWierszDlugosc, dlugosc);
+  g.SetCells(0, kWierszSpadek, spadek);
+  g.SetCells(0, kWierszWarstwa, "0");
+  return SprawdzPolowke(g, 2).Ok && g.Cells(0, kWierszSpadek) == Funkcje.PoprawSeparator(spadek);
+}
+
+// A code of an elevation written whole, as Pelago's export writes one in a row of any length ("T",
+// "R", "D2", "N1", "0,15K"): the computation takes it in a row of a typed length and reads it as
+// level in the others.
+bool KodWysokosci(std::string_view s, MetodaPolowki m) {
+  if (s == "T" || s == "R") return true;
+  const RodzajSpadku r = RodzajKomorkiSpadku(s, RodzajDlugosci::Liczba, m);
+  return (r == RodzajSpadku::ProfilD || r == RodzajSpadku::ProfilN || r == RodzajSpadku::Stopien) &&
+         BladSpadku(s, RodzajDlugosci::Liczba, m).empty();
+}
+
+}  // namespace
+
+std::string BladKomorki(std::string_view tekst, int32_t w, MetodaPolowki m, std::string_view dlugosc) {
   if (txt::Length(tekst) > static_cast<size_t>(MaxDlugoscKomorki))
     return "dłuższa niż " + std::to_string(MaxDlugoscKomorki) + " znaków";
   // a plain number (the most cells of a file) is right in every row when it reads within the
@@ -352,24 +377,14 @@ std::string BladKomorki(std::string_view tekst, int32_t w, MetodaPolowki m) {
     double v = 0.0;
     return Liczba(s, v) && std::fabs(v) <= files::MaksWartosc;
   };
-  auto numer = [&](const char* co) {
-    return Calkowita(std::string_view(t).substr(1)) ? std::string()
-                                                    : std::string("brak numeru niwelety po \"") + co + "\"";
-  };
   // a length as the method's computation takes it, as typed (an empty one ends the rows)
   if (w == kWierszDlugosc) return tekst.empty() ? std::string() : BladDlugosci(tekst, m);
   if (w == kWierszSpadek) {
-    if (t.empty() || t == "SPTG") return {};
-    const std::string spadek = "nieprawidłowy spadek";
-    if (const size_t i = t.find('%'); i != std::string::npos) return liczba(t.substr(0, i)) ? std::string() : spadek;
-    if (const size_t k = t.find(':'); k != std::string::npos)
-      return liczba(t.substr(0, k)) && liczba(t.substr(k + 1)) ? std::string() : spadek;
-    if (Zawiera(t, "K")) return liczba(t.substr(0, t.size() - 1)) ? std::string() : spadek;
-    if (Zawiera(t, "R")) return {};
-    if (Zawiera(t, "D")) return numer("D");
-    if (Zawiera(t, "N")) return numer("N");
-    if (Zawiera(t, "T")) return {};
-    return liczba(t) ? std::string() : spadek;
+    // a slope as the method's computation takes it in a row of that length, as typed; and what
+    // Pelago's export and the template editor write opens again, also where the computation reads
+    // it as level ("R" or "0,15K" in a terrain row, "1:0")
+    const std::string b = BladSpadku(tekst, RodzajKomorkiDlugosci(dlugosc, m), m);
+    return b.empty() || KodWysokosci(tekst, m) || SpadekZEdytora(dlugosc, tekst) ? std::string() : b;
   }
   // the layer: a letter of the surfaces and kerbs the normal method knows, then its number (the
   // side marks L and P beside it), or a thickness followed by one such letter, or a thickness
@@ -392,9 +407,10 @@ std::string BladKomorki(std::string_view tekst, int32_t w, MetodaPolowki m) {
   return warstwa;
 }
 
-std::string KomorkaZPliku(std::string_view tekst, int32_t w, MetodaPolowki m, std::string& komorka) {
+std::string KomorkaZPliku(std::string_view tekst, int32_t w, MetodaPolowki m, std::string_view dlugosc,
+                          std::string& komorka) {
   komorka = txt::Cut(tekst, static_cast<size_t>(MaxDlugoscKomorki));
-  if (komorka.size() == tekst.size()) return BladKomorki(tekst, w, m);
+  if (komorka.size() == tekst.size()) return BladKomorki(tekst, w, m, dlugosc);
   // a longer cell is cut as a section holds it when the cut reads as the whole text does
   auto postac = [](std::string_view s) {
     const std::string t = txt::UpperCase(Funkcje.PoprawSeparator(Funkcje.UsunSpacje(s)));
@@ -404,7 +420,7 @@ std::string KomorkaZPliku(std::string_view tekst, int32_t w, MetodaPolowki m, st
   if (postac(tekst) != postac(komorka))
     return "dłuższa niż " + std::to_string(MaxDlugoscKomorki) + " znaków, a jej pierwsze " +
            std::to_string(MaxDlugoscKomorki) + " znaczą co innego";
-  return BladKomorki(komorka, w, m);
+  return BladKomorki(komorka, w, m, dlugosc);
 }
 
 }  // namespace tarvo2::polowki

@@ -66,20 +66,25 @@ std::vector<WierszPolowki> WierszeSiatki(const plat::StringTable& pol);
 void UstawWierszeSiatki(plat::StringTable& pol, const std::vector<WierszPolowki>& wiersze);
 
 // A row's cell as a section holds it (w: kWierszDlugosc, kWierszSpadek or kWierszWarstwa) in the
-// rows of method m: at most MaxDlugoscKomorki characters; a length as that method's computation
-// takes it (BladDlugosci: a code of the method, or a number within the files' limit; "t" and
-// "3,5T" are no length of the half method, "3,5T" is a slope to the terrain in the normal one);
-// a slope or a layer as the template editor reads it: a code, or a number the program converts
-// within the files' limit where a number stands (not "NaN", "1E309", "0x10"). An empty cell is
-// taken, and so is a layer of a number followed by a sign that is no letter (Pelago's "0,00."),
-// which the computation takes for no layer. The reason when the cell is none of these, empty
-// when it is.
-std::string BladKomorki(std::string_view tekst, int32_t w, MetodaPolowki m);
+// rows of method m, in a row whose length cell is dlugosc: at most MaxDlugoscKomorki characters; a
+// length as that method's computation takes it (BladDlugosci: a code of the method, or a number
+// within the files' limit; "t" and "3,5T" are no length of the half method, "3,5T" is a slope to
+// the terrain in the normal one); a slope as that method's computation takes it in a row of that
+// length (BladSpadku: "spTG" as typed, a code of an elevation in a row of a typed length, or a
+// slope it reads as a number; "t", "sptg" and " spTG" in a terrain row are none), or a code of an
+// elevation written whole in any row (as Pelago's export writes them), or as the template editor
+// stores it; a layer as the template editor reads it: a code, or a number the
+// program converts within the files' limit where a number stands (not "NaN", "1E309", "0x10").
+// An empty cell is taken, and so is a layer of a number followed by a sign that is no letter
+// (Pelago's "0,00."), which the computation takes for no layer. The reason when the cell is none
+// of these, empty when it is.
+std::string BladKomorki(std::string_view tekst, int32_t w, MetodaPolowki m, std::string_view dlugosc);
 
 // A cell of a file as a section takes it (komorka: its first MaxDlugoscKomorki characters), the
 // reason it is refused (empty when taken): a cell BladKomorki refuses, or a longer one whose first
 // characters read otherwise than the whole text (a number losing digits, a slope its "%").
-std::string KomorkaZPliku(std::string_view tekst, int32_t w, MetodaPolowki m, std::string& komorka);
+std::string KomorkaZPliku(std::string_view tekst, int32_t w, MetodaPolowki m, std::string_view dlugosc,
+                          std::string& komorka);
 
 // The order of a sorted list box: case-insensitive, duplicates kept.
 std::vector<std::string> PosortujNazwy(std::vector<std::string> nazwy);

@@ -1,5 +1,7 @@
 // The half-section file over any bytes: its lines, a named block removed (the rest kept) and the
-// block read as the editor reads it; the check the forms make before a file becomes the current one.
+// block read as the editor reads it; the check the forms make before a file becomes the current one;
+// the block copied into a section's rows of either method, each cell taken one the project reader
+// takes in those rows.
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -12,6 +14,7 @@
 
 #include "common/text/cp1250.h"
 #include "tarvo2/sections/plik_polowek.h"
+#include "tarvo2/sections/polowki_szablon.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* dane, size_t rozmiar) {
   using namespace tarvo2::polowki;
@@ -42,6 +45,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* dane, size_t rozmiar) {
   if (SprawdzPlikPolowek(plik, &nazwy).Ok) {
     NazwyPolowek(plik, lista);
     if (nazwy != lista) std::abort();
+  }
+  for (const tarvo2::MetodaPolowki m : {tarvo2::MetodaPolowki::Polowkowa, tarvo2::MetodaPolowki::Normalna}) {
+    tarvo2::WierszeParametrow r{};
+    if (!KopiujPolowkeDoWierszy(plik, "A", m, r).Ok) continue;
+    for (const tarvo2::WierszParametru& k : r) {
+      const std::string* komorki[] = {&k.Dlugosc, &k.Spadek, &k.Warstwa};
+      for (int32_t c = 0; c < 3; ++c)
+        if (!BladKomorki(*komorki[c], c, m, k.Dlugosc).empty()) std::abort();
+    }
   }
   std::remove(plik.c_str());
   return 0;

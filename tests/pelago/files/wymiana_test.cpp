@@ -463,6 +463,32 @@ TEST_F(Wymiana, Tarvo2CzytaEksportIOdwrotnie) {
   EXPECT_EQ(NiweletaXYBiezaca.Nazwa, "Ściek");
 }
 
+// A half whose rows hold Pelago's codes of an elevation after lengths of every kind (to the
+// terrain, to the ditch, the route's edge): the export opens in Tarvo2 with those cells as written,
+// though Tarvo2 reads a code after a length that is no number as a level slope.
+TEST_F(Wymiana, KodyWysokosciPoKazdejDlugosciOtwierajaSieWTarvo2) {
+  struct Wiersz {
+    TKomorkaPolowki odl, spadek;
+    const char* zapisany;
+  };
+  const std::vector<Wiersz> wiersze = {
+      {{0.0f, 'T'}, {0.0f, 'R'}, "R"}, {{0.0f, 'R'}, {2.0f, 'D'}, "D2"}, {{3.0f, 'G'}, {0.0f, 'T'}, "T"},
+      {{0.0f, 'T'}, {1.0f, 'N'}, "N1"}, {{0.0f, 'R'}, {0.0f, 'R'}, "R"},
+  };
+  DefinicjaPolowki& d = Polowki[0];
+  d.IloscWierszy = static_cast<int32_t>(wiersze.size());
+  for (size_t i = 0; i < wiersze.size(); ++i)
+    d.Wiersze[i] = {wiersze[i].odl, wiersze[i].odl, wiersze[i].spadek, wiersze[i].spadek, {0.0f, 'N', -1}};
+  const std::string p = Sciezka("kody.tvr");
+  std::string m;
+  ASSERT_TRUE(EksportTVR(p, m)) << m;
+  tarvo2::ZmienneProg.NowyProjekt();
+  const auto w = tarvo2::projekt::OdczytajProjekt(p);
+  ASSERT_TRUE(w.Ok) << w.Blad;
+  for (size_t i = 0; i < wiersze.size(); ++i)
+    EXPECT_EQ(tarvo2::TabelaPP[0].PolowkaL[i].Spadek, wiersze[i].zapisany) << i;
+}
+
 // A half whose name Pelago keeps whole (150 characters) and a row whose surface it holds as "."
 // (written "0,00."): the export opens in Tarvo2, the name cut to the 80 characters a section holds,
 // the cell read and computed as no layer, and what Tarvo2 saves of it reopens the same.

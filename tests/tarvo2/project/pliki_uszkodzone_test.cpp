@@ -776,13 +776,29 @@ TEST_F(PlikiUszkodzone, KomorkiPolowkiJakWEdytorze) {
   }
 }
 
-// A length cell of a half opens exactly when the computation of its method takes it: as a code of
-// that method (compared as typed, its upper-case letters as they are) or as a number. The half
-// method's codes are the whole texts "odlTG", "T", "R" and "N"/"D" with a profile number; the
-// normal method takes any text with a "T" for a slope to the terrain. What opens is written back
-// as it was read; what is refused names its line and leaves the open project as it was. Every
-// length the template editor makes of what a user types opens in both methods.
-TEST_F(PlikiUszkodzone, DlugoscPolowkiOtwieraSieGdyMetodaJaLiczy) {
+// A row of a half in a project file and the methods whose rows open with it.
+struct WierszPolowki {
+  std::string dlugosc, spadek;
+  bool polowkowa, normalna;
+};
+
+// The row the template editor stores for a row typed so (with a layer 0), its check passed.
+WierszPolowki WierszZEdytora(const std::string& dlugosc, const std::string& spadek) {
+  txt::DecimalSeparatorGuard sep(',');
+  plat::StringTable siatka = polowki::NowaSiatkaPolowki();
+  siatka.SetCells(0, polowki::kWierszDlugosc, dlugosc);
+  siatka.SetCells(0, polowki::kWierszSpadek, spadek);
+  siatka.SetCells(0, polowki::kWierszWarstwa, "0");
+  const polowki::WynikSprawdzeniaPolowki w = polowki::SprawdzPolowke(siatka, 2);
+  EXPECT_TRUE(w.Ok) << dlugosc << " " << spadek << ": " << w.Komunikat;
+  return {siatka.Cells(0, polowki::kWierszDlugosc), siatka.Cells(0, polowki::kWierszSpadek), true, true};
+}
+
+// Each row as the first row of the first section's halves, in the half method and in the normal
+// one, opened over a new project: opens in the rows of the methods it names and is written back
+// as read, or is refused on the line of the cell under test (the length, or with spadek the
+// slope; without it the row keeps its slope) and the open project stays as it was.
+void OtworzWierszeObuMetod(const std::vector<WierszPolowki>& wiersze, bool spadek) {
   // the first section gets half-method halves too, with the rows of its normal-method ones
   TabelaPP[0].NazwaPolowkiL = "lewa do próby";
   TabelaPP[0].PolowkaL = TabelaPP[0].NormalnaL;
@@ -791,47 +807,75 @@ TEST_F(PlikiUszkodzone, DlugoscPolowkiOtwieraSieGdyMetodaJaLiczy) {
   const size_t wierszNormalna = Indeks(projekt, "__________PP_NORMALNA 1 Pik 0,00") + 3;
   ASSERT_EQ(projekt[wierszPolowkowa], "3.5");
   ASSERT_EQ(projekt[wierszNormalna], "3.5");
-
-  struct Przypadek {
-    std::string tekst;
-    bool polowkowa, normalna;  // opens in the rows of the method
-  };
-  std::vector<Przypadek> przypadki = {
-      {"t", false, false},       {"r", false, false},      {"odltg", false, false},
-      {"ODLTG", false, true},    {" T", false, true},      {"3,5T", false, true},
-      {"TR", false, true},       {"Infinity", false, false}, {"T", true, true},
-      {"R", true, true},         {"odlTG", true, true},    {"N2", true, true},
-      {"D1", true, true},        {"n2", false, false},     {"N", false, false},
-      {"D1,5", false, false},    {"NaN", false, false},    {"3,50", true, true},
-      {"3.5", true, true},       {"1E2", true, true},      {"3 5", false, false},
-      {"12 ,50", false, false},  {"0x10", false, false},   {"1E309", false, false},
-  };
-  // what the template editor writes for what a user types: each opens in both methods
-  const std::vector<std::string> wpisane = {"odltg", "ODLTG", "t", "3,5t", "r", "n2", "d1", "3.5", "1e2", "12 ,5"};
-  for (const std::string& t : wpisane) {
-    txt::DecimalSeparatorGuard sep(',');
-    plat::StringTable siatka = polowki::NowaSiatkaPolowki();
-    siatka.SetCells(0, polowki::kWierszDlugosc, t);
-    siatka.SetCells(0, polowki::kWierszSpadek, "2%");
-    siatka.SetCells(0, polowki::kWierszWarstwa, "0");
-    const polowki::WynikSprawdzeniaPolowki w = polowki::SprawdzPolowke(siatka, 2);
-    ASSERT_TRUE(w.Ok) << t << ": " << w.Komunikat;
-    const std::string zapisana = siatka.Cells(0, polowki::kWierszDlugosc);
-    if (std::none_of(przypadki.begin(), przypadki.end(), [&](const Przypadek& p) { return p.tekst == zapisana; }))
-      przypadki.push_back({zapisana, true, true});
-  }
   ZmienneProg.NowyProjekt();
   const std::string otwarty = ZbudujProjekt().Tekst();
-  for (const Przypadek& p : przypadki) {
+  for (const WierszPolowki& w : wiersze) {
     for (const bool normalna : {false, true}) {
       const size_t i = normalna ? wierszNormalna : wierszPolowkowa;
-      const bool przyjeta = normalna ? p.normalna : p.polowkowa;
       auto l = projekt;
-      l[i] = p.tekst;
-      OtworzZKomorka(l, i, przyjeta, p.tekst, otwarty,
-                     "\"" + p.tekst + "\"" + (normalna ? " (normalna)" : " (połówkowa)"));
+      l[i] = w.dlugosc;
+      if (spadek) l[i + 1] = w.spadek;
+      OtworzZKomorka(l, spadek ? i + 1 : i, normalna ? w.normalna : w.polowkowa, spadek ? w.spadek : w.dlugosc,
+                     otwarty,
+                     "\"" + w.dlugosc + "\" \"" + w.spadek + "\"" + (normalna ? " (normalna)" : " (połówkowa)"));
     }
   }
+}
+
+// A length cell of a half opens exactly when the computation of its method takes it: as a code of
+// that method (compared as typed, its upper-case letters as they are) or as a number. The half
+// method's codes are the whole texts "odlTG", "T", "R" and "N"/"D" with a profile number; the
+// normal method takes any text with a "T" for a slope to the terrain. What opens is written back
+// as it was read; what is refused names its line and leaves the open project as it was. Every
+// length the template editor makes of what a user types opens in both methods.
+TEST_F(PlikiUszkodzone, DlugoscPolowkiOtwieraSieGdyMetodaJaLiczy) {
+  std::vector<WierszPolowki> przypadki = {
+      {"t", "", false, false},       {"r", "", false, false},      {"odltg", "", false, false},
+      {"ODLTG", "", false, true},    {" T", "", false, true},      {"3,5T", "", false, true},
+      {"TR", "", false, true},       {"Infinity", "", false, false}, {"T", "", true, true},
+      {"R", "", true, true},         {"odlTG", "", true, true},    {"N2", "", true, true},
+      {"D1", "", true, true},        {"n2", "", false, false},     {"N", "", false, false},
+      {"D1,5", "", false, false},    {"NaN", "", false, false},    {"3,50", "", true, true},
+      {"3.5", "", true, true},       {"1E2", "", true, true},      {"3 5", "", false, false},
+      {"12 ,50", "", false, false},  {"0x10", "", false, false},   {"1E309", "", false, false},
+  };
+  // what the template editor writes for what a user types: each opens in both methods
+  for (const char* t : {"odltg", "ODLTG", "t", "3,5t", "r", "n2", "d1", "3.5", "1e2", "12 ,5"}) {
+    const WierszPolowki z = WierszZEdytora(t, "2%");
+    if (std::none_of(przypadki.begin(), przypadki.end(), [&](const WierszPolowki& p) { return p.dlugosc == z.dlugosc; }))
+      przypadki.push_back({z.dlugosc, "", true, true});
+  }
+  OtworzWierszeObuMetod(przypadki, false);
+}
+
+// A slope cell of a half opens exactly when the computation of its method takes it in a row of
+// that length: "spTG" as typed in any row; in a row of a typed length a code of an elevation
+// (compared as typed: a text with "T", exactly "R", "D"/"N" with a profile number, a step with its
+// number before "K", which the normal method reads in either case); otherwise a slope it reads as
+// a number ("a%", "a:b", a number). What the template editor stores opens too, and so does a code
+// written whole in any row, as Pelago's export writes them, also where the computation reads them
+// as level. What opens is written back as it was read; what is refused names
+// the slope's line and leaves the open project as it was.
+TEST_F(PlikiUszkodzone, SpadekPolowkiOtwieraSieGdyMetodaGoLiczy) {
+  std::vector<WierszPolowki> przypadki = {
+      // no code and no number
+      {"3.5", "t", false, false}, {"3.5", "sptg", false, false}, {"T", " spTG", false, false},
+      {"3.5", "r", false, false}, {"3.5", "d2", false, false}, {"3.5", "xK", false, false},
+      {"3.5", "x%", false, false}, {"3.5", "1 : 0", false, false}, {"R", "xT", false, false},
+      // codes as typed, in a row of a typed length
+      {"T", "spTG", true, true}, {"3.5", " spTG", true, true}, {"3.5", "R", true, true},
+      {"3.5", "D2", true, true}, {"3.5", "0,15K", true, true}, {"3.5", "0,15k", false, true},
+      // numbers
+      {"T", "2%", true, true}, {"3.5", " 2 %", true, true}, {"3.5", "-1:1,5", true, true}, {"3.5", "", true, true},
+      // as the template editor or Pelago's export write them, though the computation reads them as level
+      {"3.5", "1:0", true, true}, {"T", "0,15K", true, true}, {"R", "D2", true, true}, {"odlTG", "T", true, true},
+  };
+  // what the template editor stores for what a user types: each opens in both methods
+  for (const auto& [d, s] : std::vector<std::pair<const char*, const char*>>{
+           {"3,5", "t"}, {"3,5", " spTG"}, {"3,5", "0,15k"}, {"3,5", "r"},
+           {"3,5", "d2"}, {"3,5", "2%k"}, {"t", "0,15k"}, {"r", "1:2"}})
+    przypadki.push_back(WierszZEdytora(d, s));
+  OtworzWierszeObuMetod(przypadki, true);
 }
 
 // ---- values beyond their editors' ranges -----------------------------------------------------

@@ -107,7 +107,12 @@ INSTANTIATE_TEST_SUITE_P(
                   {{0, 100}, {1, 100}}, false, {}},
         Przypadek{"N3_profil_xyro", {{"N3", "1:2", ""}}, kPlaski101, {{0, 100}, {2, 99}}, true, {2, 99}},
         Przypadek{"teren_w_wierszu_dlugosci", {{"5", "T", ""}}, {{-20, 90}, {20, 110}},
-                  {{0, 100}, {5, 102.5f}}, false, {}}),
+                  {{0, 100}, {5, 102.5f}}, false, {}},
+        // " spTG" is no route slope but a text with a capital T: the terrain at the row's end,
+        // 90 + 20 * 25/40 on the line from (-20, 90) to (20, 110); a small k is no step (level)
+        Przypadek{"spacja_spTG_to_teren", {{"5", " spTG", ""}}, {{-20, 90}, {20, 110}},
+                  {{0, 100}, {5, 102.5f}}, false, {}},
+        Przypadek{"male_k_to_nie_stopien", {{"0", "0.15k", ""}}, kPlaski101, {{0, 100}, {0, 100}}, false, {}}),
     [](const ::testing::TestParamInfo<Przypadek>& i) { return std::string(i.param.nazwa); });
 
 class PolowkiLaczenie : public ::testing::Test {
