@@ -141,11 +141,33 @@ void Przebieg2(plat::StringTable& t, int32_t cp, int32_t cr, bool scisle, TWynik
 
 std::vector<std::string> Tytul(const std::string& t) { return {"", t}; }
 
+namespace {
+std::vector<std::string> Komorki(const plat::StringTable& t) {
+  std::vector<std::string> k;
+  for (int32_t r = 0; r < t.RowCount(); ++r)
+    for (std::string& x : t.RowTexts(r)) k.push_back(std::move(x));
+  return k;
+}
+void ZapamietajWypelnienie(DaneStrony& s, TabelaDanych t) {
+  s.Wypelnione[static_cast<size_t>(t)] = Komorki(Tabela(s, t));
+}
+bool BezEdycji(DaneStrony& s, TabelaDanych t) {
+  return Komorki(Tabela(s, t)) == s.Wypelnione[static_cast<size_t>(t)];
+}
+}  // namespace
+
 bool SprawdzIWprowadz(DaneStrony& s, TabelaDanych t, bool pokaz) {
   if (!TabeleProjektu(s)) {
     // typed into a project that is gone: they never reach the one in memory
     WejdzNaStrone(s);
     return false;
+  }
+  if ((t != TabelaDanych::Inna1 || s.Inna1.Jest()) && BezEdycji(s, t)) {
+    // the table shows what it was filled with: the profile stays as it is, to the last digit
+    if (t == TabelaDanych::GNiw) s.NiwZmieniona = false;
+    if (t == TabelaDanych::GTer) s.TerZmieniona = false;
+    if (t == TabelaDanych::Inna1) s.Inna1Zmieniona = false;
+    return true;
   }
   std::vector<std::string> raport =
       Tytul(t == TabelaDanych::GTer ? "Sprawdzenie teren." : "Sprawdzenie niweleta.");
@@ -226,6 +248,7 @@ bool TabeleProjektu(const DaneStrony& s) { return s.Projekt == NumerProjektu; }
 
 // ---- filling -----------------------------------------------------------------------------
 
+
 void WypelnijTabeleGNiw(DaneStrony& s) {
   auto& t = s.SG_Niw;
   const int32_t n = LiczbaPunktowLinii(LiniaTabeli::Niweleta, -1);
@@ -237,6 +260,7 @@ void WypelnijTabeleGNiw(DaneStrony& s) {
   WpiszPunktyLinii(t, LiniaTabeli::Niweleta, -1);
   Numeruj(t);
   s.NiwZmieniona = false;
+  ZapamietajWypelnienie(s, TabelaDanych::GNiw);
 }
 
 void WypelnijTabeleGTer(DaneStrony& s) {
@@ -250,6 +274,7 @@ void WypelnijTabeleGTer(DaneStrony& s) {
   WpiszPunktyLinii(t, LiniaTabeli::Teren, -1);
   Numeruj(t);
   s.TerZmieniona = false;
+  ZapamietajWypelnienie(s, TabelaDanych::GTer);
 }
 
 void WypelnijListyInna(DaneStrony& s) {
@@ -261,6 +286,7 @@ void WypelnijListyInna(DaneStrony& s) {
 void WypelnijTabeleInna1(DaneStrony& s) {
   s.Inna1 = WypelnijInna(s.SG_Inna1, s.TekstInna1, false);
   s.Inna1Zmieniona = false;
+  ZapamietajWypelnienie(s, TabelaDanych::Inna1);
 }
 
 void WypelnijTabeleInna2(DaneStrony& s) { s.Inna2 = WypelnijInna(s.SG_Inna2, s.TekstInna2, true); }
