@@ -14,6 +14,8 @@
 #include <QTableWidget>
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <functional>
 #include <random>
 #include <string>
@@ -29,9 +31,11 @@
 #include "tarvo2/core/trasa_stan.h"
 #include "tarvo2/core/zmienne_prog.h"
 #include "tarvo2/profile/niweleta_edycja.h"
+#include "tarvo2/profile/bloki_n.h"
 #include "tarvo2/profile/niweleta_przelicz.h"
 #include "tarvo2/profile/ui/edycja_niwelet.h"
 #include "tarvo2/profile/ui/edycja_obiekt.h"
+#include "tarvo2/profile/ui/edycja_strona_danych.h"
 #include "tarvo2/profile/ui/edytory_niwelet_formy.h"
 #include "tarvo2/profile/ui/opcje_n_dialog.h"
 #include "tarvo2/profile/ui/ustaw_n.h"
@@ -40,6 +44,8 @@
 #include "tarvo2/sections/makro_normalna.h"
 #include "tarvo2/sections/makro_obl.h"
 #include "tarvo2/sections/porty_przekrojow.h"
+#include "tarvo2/sections/ui/naw_forma.h"
+#include "tarvo2/sections/ui/nmt_forma.h"
 #include "tarvo2/sections/ui/opcje_pp_forma.h"
 #include "tarvo2/sections/ui/parametry_proj.h"
 #include "tarvo2/sections/ui/ppolowki_forma.h"
@@ -113,6 +119,28 @@ std::vector<std::string> ProjektZPliku(const Wariant& v, int32_t miejsca = 2) {
   const ObiektNiwelety most{'M', 1300.0f, 1320.125f, 102.5f, 102.75f, 1.25f, 0.0f, 0.0f, 0.0f,
                             0.0f, "most", 0, "", 0.0f};
   ObiektyN = {zjazd, most};
+  // a line, a text and two blocks drawn on the profile, one of them standing on the terrain, with
+  // the reach its drawing had when it was placed
+  LinieN = {LiniaNiwelety{0.35f, 1100.25, 100.75, 1180.5, 101.25, plat::clBlue}};
+  OpisyN = {OpisNiwelety{0.25f, 12.5f, 0.45f, 0.6f, 1210.75, 101.5, plat::clRed, "rów kryty"}};
+  DefinicjeBlokowN = {"SLUP", "", "koniec"};
+  BlokN slup;
+  slup.Nazwa = "SLUP";
+  slup.Pik = 1150.25;
+  slup.Rzedna = 101.75;
+  slup.sx = 1.5f;
+  slup.sy = 0.75f;
+  slup.Przebieg = true;
+  slup.ZasiegL = -1.25;
+  slup.ZasiegP = 1.25;
+  slup.ZasiegD = -0.5;
+  slup.ZasiegG = 3.5;
+  BlokN znak = slup;
+  znak.Pik = 1400.5;
+  znak.Rodzaj = 'T';
+  znak.Rzedna = blokin::kRzednaTeren;
+  znak.Przebieg = false;
+  BlokiN = {slup, znak};
   // the profile the objects stand on
   EXPECT_TRUE(DodajPunktGNiw("początek", 1000.0, 100.25, 0.0));
   EXPECT_TRUE(DodajPunktGNiw("koniec", 1500.0, 103.75, 0.0));
@@ -301,17 +329,48 @@ TEST_F(ZapisBezZmian, EveryFormStoredWithNoEditWritesTheFileItWasReadFrom) {
          UstawWiersz(d.SG_Dane, "Opis", "most");
          d.B_Edycja->click();
        }},
-      {"side panel: the driveway and the bridge, Zmień",
+      {"side panel: every kind of element, Zmień (a point's rows copied from its picked point)",
        [] {
          PanelObiektuN p;
          p.Przerysuj = [] {};
          p.Komunikat = [](const std::string& k) { ADD_FAILURE() << k; };
          p.show();
-         for (int32_t nr : {0, 1}) {
-           p.PokazObiekt(nr, ObiektyN[static_cast<size_t>(nr)].Rodzaj);
+         const std::pair<char, int32_t> elementy[] = {{'Z', 0}, {'M', 1}, {'N', 0}, {'N', 1},
+                                                      {'T', 1}, {'A', 0}, {'O', 0}, {'X', 0},
+                                                      {'X', 1}};
+         for (const auto& [litera, nr] : elementy) {
+           SCOPED_TRACE(std::string(1, litera) + std::to_string(nr));
+           p.PokazObiekt(nr, litera);
+           if (litera == 'N' || litera == 'T') p.I_Pisz1->click();
            EXPECT_EQ(p.I_Wstaw->text().toStdString(), "Zmień");
            p.I_Wstaw->click();
+           EXPECT_FALSE(p.isVisible());
          }
+       }},
+      {"terrain model: shown, its sampling settings shown and closed, Zamknij",
+       [] {
+         TfNMT f;
+         f.show();
+         TfUstawNMT u;
+         u.PokazUstawienia();
+         u.show();
+         u.B_Zamknij->click();
+         f.B_Zamknij->click();
+       }},
+      {"data page: Wprowadź on every table, each additional profile chosen in turn",
+       [] {
+         StronaDanych s;
+         s.show();
+         s.Wejdz();
+         s.Akcja(s.Menu_GNiw, QString::fromUtf8("Wprowadź"))->trigger();
+         s.Akcja(s.Menu_GTer, QString::fromUtf8("Wprowadź"))->trigger();
+         ASSERT_EQ(s.CB_Inna1->count(), 2);
+         for (int i = 0; i < s.CB_Inna1->count(); ++i) {
+           s.CB_Inna1->setCurrentIndex(i);
+           emit s.CB_Inna1->activated(i);
+           s.Akcja(s.Menu_Inna1, QString::fromUtf8("Wprowadź"))->trigger();
+         }
+         EXPECT_TRUE(s.Opusc());
        }},
       {"plan options: Przerys and Zamknij",
        [] {
@@ -511,6 +570,7 @@ TEST_F(ZapisBezZmian, ASlopeAddedOverItselfWithNoEditKeepsItsValues) {
       port_.AnswerYes();  // "... już istnieje. Nadpisać?"
       f.B_DodajSkarpe->click();
       EXPECT_EQ(Roznica(plik), "");
+      EXPECT_EQ(ProjektZmieniony, 0);
     }
 }
 
@@ -546,6 +606,110 @@ TEST_F(ZapisBezZmian, ADrivewaysDescriptionChangedKeepsItsRadiusAndWidth) {
     EXPECT_FLOAT_EQ(o.Rze, przed.Rze);
     EXPECT_FLOAT_EQ(o.sx, -1.0f);
   }
+}
+
+// A click on a row of a list widget, as the mouse gives it.
+void KliknijWiersz(QListWidget* l, int wiersz) {
+  const QPoint p = l->visualItemRect(l->item(wiersz)).center();
+  for (auto typ : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+    QMouseEvent m(typ, QPointF(p), l->viewport()->mapToGlobal(QPointF(p)), Qt::LeftButton,
+                  typ == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton,
+                  Qt::NoModifier);
+    QApplication::sendEvent(l->viewport(), &m);
+  }
+}
+
+std::string Bajty(const std::filesystem::path& p) {
+  std::ifstream f(p, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
+}
+
+// The example pavement and kerb libraries opened in the catalogue and saved (the catalogue keeps
+// its entries in key order), then every pavement and kerb taken from its list and added back with
+// no edit, and both libraries saved again: each file is written as it was, the file is not marked
+// unsaved in between, and the project stays as it was.
+TEST_F(ZapisBezZmian, TheCatalogueStoredWithNoEditWritesItsLibrariesBackTheSame) {
+  namespace fs = std::filesystem;
+  std::random_device rd;
+  const fs::path folder = fs::temp_directory_path() / ("tarvo2_katalog_" + std::to_string(rd()));
+  fs::create_directories(folder);
+  const fs::path zrodlo = fs::path(DROGI_FIXTURES) / ".." / ".." / "data" / "Przyklady";
+  const fs::path naw = folder / "n.naw", kra = folder / "k.kra";
+  fs::copy_file(zrodlo / "Nawierzchnie.naw", naw);
+  fs::copy_file(zrodlo / "Krawezniki.kra", kra);
+  ProjektZPliku(kA);
+  std::string bajtyNaw, bajtyKra;
+  {
+    TfNaw f;
+    f.show();
+    f.PC_Typ->setCurrentIndex(1);
+    port_.AnswerFile(kra.string());
+    f.m_loadKra->trigger();
+    f.m_saveKra->trigger();  // to the file it was opened from
+    f.PC_Typ->setCurrentIndex(0);
+    port_.AnswerFile(naw.string());
+    f.m_loadNaw->trigger();
+    f.m_saveNaw->trigger();  // to the file it was opened from
+    bajtyNaw = Bajty(naw);
+    bajtyKra = Bajty(kra);
+    ASSERT_GT(f.L_Naw->count(), 1);
+    ASSERT_GT(f.L_Kra->count(), 1);
+    ProjektZmieniony = 0;
+    const std::vector<std::string> plik = projekt::ZbudujProjekt().Linie();
+    for (int i = 0; i < f.L_Naw->count(); ++i) {
+      KliknijWiersz(f.L_Naw, i);
+      f.B_DodajNawierzchnie->click();
+    }
+    EXPECT_TRUE(f.ST_PlikNieZapisany->isHidden());
+    f.m_saveNaw->trigger();  // to the file it was opened from
+    f.PC_Typ->setCurrentIndex(1);
+    for (int i = 0; i < f.L_Kra->count(); ++i) {
+      KliknijWiersz(f.L_Kra, i);
+      f.B_DodajKraw->click();
+    }
+    EXPECT_TRUE(f.ST_PlikNieZapisany->isHidden());
+    f.m_saveKra->trigger();  // to the file it was opened from
+    EXPECT_EQ(Roznica(plik), "");
+    EXPECT_EQ(ProjektZmieniony, 0);
+    EXPECT_EQ(port_.Pending(), 0u);
+  }
+  EXPECT_EQ(Bajty(naw), bajtyNaw);
+  EXPECT_EQ(Bajty(kra), bajtyKra);
+  std::error_code ec;
+  fs::remove_all(folder, ec);
+}
+
+// A vertex's or a text's description changed in the side panel (a vertex's rows copied from its
+// picked point, as the panel asks): the description is taken and every other value stays as it
+// was.
+TEST_F(ZapisBezZmian, ADescriptionChangedInTheSidePanelKeepsEveryOtherValue) {
+  for (int32_t miejsca : {2, 3})
+    for (char litera : {'N', 'O'}) {
+      SCOPED_TRACE(std::string(1, litera) + ", " + std::to_string(miejsca) + " decimals");
+      ProjektZPliku(kA, miejsca);
+      const WierszNiwelety punkt = WierszeNiwelety[1];
+      const OpisNiwelety opis = OpisyN[0];
+      PanelObiektuN p;
+      p.Przerysuj = [] {};
+      p.Komunikat = [](const std::string& k) { ADD_FAILURE() << k; };
+      p.show();
+      p.PokazObiekt(litera == 'N' ? 1 : 0, litera);
+      if (litera == 'N') p.I_Pisz1->click();
+      UstawWiersz(p.SG_Dane, "Opis", "koniec łuku");
+      p.I_Wstaw->click();
+      EXPECT_EQ(ProjektZmieniony, 1);
+      if (litera == 'N') {
+        const WierszNiwelety& w = WierszeNiwelety[1];
+        EXPECT_EQ(w.Opis, "koniec łuku");
+        EXPECT_EQ(std::tie(w.Pik, w.Rze, w.R), std::tie(punkt.Pik, punkt.Rze, punkt.R));
+      } else {
+        const OpisNiwelety& o = OpisyN[0];
+        EXPECT_EQ(o.Tekst, "koniec łuku");
+        EXPECT_EQ(std::tie(o.Pik, o.Rze, o.Kat, o.Wysokosc, o.Szerokosc, o.Grubosc, o.Kolor),
+                  std::tie(opis.Pik, opis.Rze, opis.Kat, opis.Wysokosc, opis.Szerokosc,
+                           opis.Grubosc, opis.Kolor));
+      }
+    }
 }
 
 // A form filled in project A shows project B's values once B is opened (a new project: the
