@@ -19,10 +19,12 @@
 #include <functional>
 #include <random>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "common/platform/dialogs.h"
 #include "common/platform/qt/string_grid.h"
+#include "common/text/cp1250.h"
 #include "common/text/numbers.h"
 #include "common/text/strings.h"
 #include "tarvo2/app/panel_obiektu.h"
@@ -124,17 +126,9 @@ std::vector<std::string> ProjektZPliku(const Wariant& v, int32_t miejsca = 2) {
   LinieN = {LiniaNiwelety{0.35f, 1100.25, 100.75, 1180.5, 101.25, plat::clBlue}};
   OpisyN = {OpisNiwelety{0.25f, 12.5f, 0.45f, 0.6f, 1210.75, 101.5, plat::clRed, "rów kryty"}};
   DefinicjeBlokowN = {"SLUP", "", "koniec"};
-  BlokN slup;
-  slup.Nazwa = "SLUP";
-  slup.Pik = 1150.25;
-  slup.Rzedna = 101.75;
-  slup.sx = 1.5f;
-  slup.sy = 0.75f;
-  slup.Przebieg = true;
-  slup.ZasiegL = -1.25;
-  slup.ZasiegP = 1.25;
-  slup.ZasiegD = -0.5;
-  slup.ZasiegG = 3.5;
+  const BlokN slup{.Pik = 1150.25, .Rzedna = 101.75, .sx = 1.5f, .sy = 0.75f, .Nazwa = "SLUP",
+                   .Przebieg = true, .ZasiegP = 1.25, .ZasiegG = 3.5, .ZasiegL = -1.25,
+                   .ZasiegD = -0.5};
   BlokN znak = slup;
   znak.Pik = 1400.5;
   znak.Rodzaj = 'T';
@@ -188,7 +182,8 @@ std::vector<std::string> ProjektZPliku(const Wariant& v, int32_t miejsca = 2) {
   PrzeliczNiwelety();
   OblTrasa.ObliczTrase();
   EXPECT_EQ(DaneUstawieniaTrasy.TrasaPoprawna, 1);
-  const std::string tekst = projekt::ZbudujProjekt().Tekst();
+  // the file's bytes: its text in the code page of the project files
+  const std::string tekst = txt::Utf8ToCp1250(projekt::ZbudujProjekt().Tekst());
   const projekt::WynikOdczytu w = projekt::OdczytajProjektZTekstu(tekst, "ulica.tvr");
   EXPECT_TRUE(w.Ok) << w.Blad;
   ProjektZmieniony = 0;
@@ -228,6 +223,17 @@ std::string Wiersz(QTableWidget* g, const char* podpis) {
       return g->item(r, 1)->text().toStdString();
   return "?";
 }
+
+// A fresh folder under the temporary one, and the example folder of the program.
+std::filesystem::path NowyFolder(const std::string& przedrostek) {
+  std::random_device rd;
+  const std::filesystem::path f =
+      std::filesystem::temp_directory_path() / (przedrostek + std::to_string(rd()));
+  std::filesystem::create_directories(f);
+  return f;
+}
+const std::filesystem::path kPrzyklady =
+    std::filesystem::path(DROGI_FIXTURES) / ".." / ".." / "data" / "Przyklady";
 
 class ZapisBezZmian : public ::testing::Test {
  protected:
@@ -455,11 +461,8 @@ TEST_F(ZapisBezZmian, EveryFormStoredWithNoEditWritesTheFileItWasReadFrom) {
 // with no edit write it back as it was read.
 TEST_F(ZapisBezZmian, SectionAndProfileFormsStoredWithNoEditWriteTheExampleBack) {
   namespace fs = std::filesystem;
-  std::random_device rd;
-  const fs::path folder = fs::temp_directory_path() / ("tarvo2_bez_zmian_" + std::to_string(rd()));
-  fs::create_directories(folder);
-  const fs::path zrodlo = fs::path(DROGI_FIXTURES) / ".." / ".." / "data" / "Przyklady";
-  for (const auto& f : fs::directory_iterator(zrodlo)) fs::copy_file(f.path(), folder / f.path().filename());
+  const fs::path folder = NowyFolder("tarvo2_bez_zmian_");
+  for (const auto& f : fs::directory_iterator(kPrzyklady)) fs::copy_file(f.path(), folder / f.path().filename());
   makro::ZainstalujNormalna();
   makro::ZainstalujMakro();
   auto otworz = [&] {
@@ -630,13 +633,10 @@ std::string Bajty(const std::filesystem::path& p) {
 // unsaved in between, and the project stays as it was.
 TEST_F(ZapisBezZmian, TheCatalogueStoredWithNoEditWritesItsLibrariesBackTheSame) {
   namespace fs = std::filesystem;
-  std::random_device rd;
-  const fs::path folder = fs::temp_directory_path() / ("tarvo2_katalog_" + std::to_string(rd()));
-  fs::create_directories(folder);
-  const fs::path zrodlo = fs::path(DROGI_FIXTURES) / ".." / ".." / "data" / "Przyklady";
+  const fs::path folder = NowyFolder("tarvo2_katalog_");
   const fs::path naw = folder / "n.naw", kra = folder / "k.kra";
-  fs::copy_file(zrodlo / "Nawierzchnie.naw", naw);
-  fs::copy_file(zrodlo / "Krawezniki.kra", kra);
+  fs::copy_file(kPrzyklady / "Nawierzchnie.naw", naw);
+  fs::copy_file(kPrzyklady / "Krawezniki.kra", kra);
   ProjektZPliku(kA);
   std::string bajtyNaw, bajtyKra;
   {
@@ -710,6 +710,70 @@ TEST_F(ZapisBezZmian, ADescriptionChangedInTheSidePanelKeepsEveryOtherValue) {
                            opis.Grubosc, opis.Kolor));
       }
     }
+}
+
+// One row edited in the side panel: that value is taken and every other value of the element,
+// the fields without a row (a block's reach, its stand on the terrain) included, stays as it was.
+TEST_F(ZapisBezZmian, OneRowEditedInTheSidePanelChangesOnlyThatValue) {
+  struct Przypadek {
+    char litera;
+    int32_t nr;
+    const char* wiersz;
+    const char* tekst;
+    std::function<void()> sprawdz;
+  };
+  const std::vector<Przypadek> przypadki = {
+      {'A', 0, "Pik2.", "1190,5",
+       [] {
+         const LiniaNiwelety& l = LinieN[0];
+         EXPECT_DOUBLE_EQ(l.Pik2, 1190.5);
+         EXPECT_EQ(std::tie(l.Pik1, l.Rze1, l.Rze2, l.Grubosc, l.Kolor),
+                   std::make_tuple(1100.25, 100.75, 101.25, 0.35f, plat::clBlue));
+       }},
+      {'O', 0, "h", "0,8",
+       [] {
+         const OpisNiwelety& o = OpisyN[0];
+         EXPECT_FLOAT_EQ(o.Wysokosc, 0.8f);
+         EXPECT_EQ(std::tie(o.Pik, o.Rze, o.Szerokosc, o.Kat, o.Grubosc, o.Tekst),
+                   std::make_tuple(1210.75, 101.5, 0.45f, 12.5f, 0.25f, std::string("rów kryty")));
+       }},
+      {'X', 0, "sx", "2,00",
+       [] {
+         const BlokN& b = BlokiN[0];
+         EXPECT_FLOAT_EQ(b.sx, 2.0f);
+         EXPECT_EQ(std::tie(b.Pik, b.Rzedna, b.sy, b.Przebieg, b.Nazwa, b.Rodzaj),
+                   std::make_tuple(1150.25, 101.75, 0.75f, true, std::string("SLUP"), ' '));
+         EXPECT_EQ(std::tie(b.ZasiegL, b.ZasiegP, b.ZasiegD, b.ZasiegG),
+                   std::make_tuple(-1.25, 1.25, -0.5, 3.5));
+       }},
+      {'X', 1, "Pik.", "1401,00",
+       [] {
+         const BlokN& b = BlokiN[1];
+         EXPECT_DOUBLE_EQ(b.Pik, 1401.0);
+         EXPECT_EQ(b.Rodzaj, 'T');
+         EXPECT_DOUBLE_EQ(b.Rzedna, blokin::kRzednaTeren);
+         EXPECT_DOUBLE_EQ(b.ZasiegG, 3.5);
+       }},
+      {'T', 1, "Rze.", "103,30",
+       [] {
+         EXPECT_EQ(WierszeTerenu[1].Rze, "103,30");
+         EXPECT_EQ(WierszeTerenu[1].Pik, "1500,00");
+       }},
+  };
+  for (const Przypadek& c : przypadki) {
+    SCOPED_TRACE(std::string(1, c.litera) + std::to_string(c.nr) + " " + c.wiersz);
+    ProjektZPliku(kA);
+    PanelObiektuN p;
+    p.Przerysuj = [] {};
+    p.Komunikat = [](const std::string& k) { ADD_FAILURE() << k; };
+    p.show();
+    p.PokazObiekt(c.nr, c.litera);
+    if (c.litera == 'T') p.I_Pisz1->click();
+    UstawWiersz(p.SG_Dane, c.wiersz, c.tekst);
+    p.I_Wstaw->click();
+    EXPECT_EQ(ProjektZmieniony, 1);
+    c.sprawdz();
+  }
 }
 
 // A form filled in project A shows project B's values once B is opened (a new project: the
