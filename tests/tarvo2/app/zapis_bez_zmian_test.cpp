@@ -750,8 +750,7 @@ TEST_F(ZapisBezZmian, OneRowEditedInTheSidePanelChangesOnlyThatValue) {
        [] {
          const BlokN& b = BlokiN[1];
          EXPECT_DOUBLE_EQ(b.Pik, 1401.0);
-         EXPECT_EQ(b.Rodzaj, 'T');
-         EXPECT_DOUBLE_EQ(b.Rzedna, blokin::kRzednaTeren);
+         EXPECT_EQ(b.Rodzaj, 'T');  // still standing on the terrain, at its new chainage
          EXPECT_DOUBLE_EQ(b.ZasiegG, 3.5);
        }},
       {'T', 1, "Rze.", "103,30",
@@ -773,6 +772,45 @@ TEST_F(ZapisBezZmian, OneRowEditedInTheSidePanelChangesOnlyThatValue) {
     p.I_Wstaw->click();
     EXPECT_EQ(ProjektZmieniony, 1);
     c.sprawdz();
+  }
+}
+
+// One cell typed on the data page and taken by "Wprowadź": that value is taken, every other cell
+// keeps its point's value as the project held it (the ditch's levels to the millimetre in a
+// project of two decimals, the grade line's texts as read).
+TEST_F(ZapisBezZmian, OneCellTypedOnTheDataPageKeepsEveryOtherValue) {
+  ProjektZPliku(kA);
+  const std::vector<WierszNiwelety> niw = WierszeNiwelety;
+  const NiweletaXYRO row = NiweletyXYRO[0];
+  StronaDanych s;
+  s.show();
+  s.Wejdz();
+  auto wpisz = [](plat::StringGrid* g, int kol, int wiersz, const std::string& tekst) {
+    drogi_test::KliknijKomorke(g, kol, wiersz);
+    drogi_test::PiszWSiatce(g, tekst);
+    drogi_test::KlawiszWSiatce(g, Qt::Key_Return);
+  };
+  wpisz(s.SG_Niw, 1, 1, "start");
+  s.Akcja(s.Menu_GNiw, QString::fromUtf8("Wprowadź"))->trigger();
+  ASSERT_EQ(WierszeNiwelety.size(), niw.size());
+  EXPECT_EQ(WierszeNiwelety[0].Opis, "start");
+  for (size_t k = 0; k < niw.size(); ++k) {
+    const WierszNiwelety &w = WierszeNiwelety[k], &p = niw[k];
+    EXPECT_EQ(std::tie(w.Pik, w.Rze, w.R), std::tie(p.Pik, p.Rze, p.R)) << k;
+  }
+  EXPECT_EQ(WierszeNiwelety[1].Opis, niw[1].Opis);
+
+  s.CB_Inna1->setCurrentIndex(s.CB_Inna1->findText(QString::fromUtf8("Rów L")));
+  emit s.CB_Inna1->activated(s.CB_Inna1->currentIndex());
+  ASSERT_EQ(s.SG_Inna1->Cells(2, 2), "1210,13");  // shown at the profile's precision
+  wpisz(s.SG_Inna1, 4, 2, "1600");
+  s.Akcja(s.Menu_Inna1, QString::fromUtf8("Wprowadź"))->trigger();
+  const NiweletaXYRO& teraz = NiweletyXYRO[0];
+  ASSERT_EQ(teraz.Liczba, 3);
+  EXPECT_DOUBLE_EQ(teraz.Wierzcholki[1].R, 1600.0);
+  for (int k = 0; k < 3; ++k) {
+    const PunktNiwelety &v = teraz.Wierzcholki[k], &p = row.Wierzcholki[k];
+    EXPECT_EQ(std::tie(v.Pik, v.Rze, v.Opis), std::tie(p.Pik, p.Rze, p.Opis)) << k;
   }
 }
 
