@@ -296,6 +296,7 @@ struct DefinicjaSkarpy {
   bool ZmiennyRozstaw = false;
   struct Wiersz {
     float Pik = 0.0f, Odl = 0.0f, Szer = 0.0f;
+    bool operator==(const Wiersz&) const = default;
   };
   std::array<Wiersz, 31> Tabela{};
   int32_t IloscWierszy = 0;
@@ -303,6 +304,7 @@ struct DefinicjaSkarpy {
   bool WydluzGoraPocz = false, WydluzDolPocz = false, SkrocGoraPocz = false,
        SkrocDolPocz = false;
   bool WydluzGoraKon = false, WydluzDolKon = false, SkrocGoraKon = false, SkrocDolKon = false;
+  bool operator==(const DefinicjaSkarpy&) const = default;
 };
 extern std::vector<DefinicjaSkarpy> SkarpyT;
 

@@ -141,11 +141,41 @@ void Przebieg2(plat::StringTable& t, int32_t cp, int32_t cr, bool scisle, TWynik
 
 std::vector<std::string> Tytul(const std::string& t) { return {"", t}; }
 
+namespace {
+std::vector<std::string> Komorki(const plat::StringTable& t) {
+  std::vector<std::string> k;
+  for (int32_t r = 0; r < t.RowCount(); ++r)
+    for (std::string& x : t.RowTexts(r)) k.push_back(std::move(x));
+  return k;
+}
+void ZapamietajWypelnienie(DaneStrony& s, TabelaDanych t) {
+  s.Wypelnione[static_cast<size_t>(t)] = Komorki(Tabela(s, t));
+}
+bool BezEdycji(DaneStrony& s, TabelaDanych t) {
+  return Komorki(Tabela(s, t)) == s.Wypelnione[static_cast<size_t>(t)];
+}
+// Cell (c, r) still shows what it was filled with: the value of the point it was filled from
+// (point r - 1 of the line) is taken as it is, with the digits the cell does not show.
+bool KomorkaBezEdycji(DaneStrony& s, TabelaDanych t, int32_t c, int32_t r) {
+  const plat::StringTable& g = Tabela(s, t);
+  const std::vector<std::string>& w = s.Wypelnione[static_cast<size_t>(t)];
+  const size_t i = static_cast<size_t>(r) * static_cast<size_t>(g.ColCount()) + static_cast<size_t>(c);
+  return r >= 1 && c >= 1 && c < g.ColCount() && i < w.size() && g.Cells(c, r) == w[i];
+}
+}  // namespace
+
 bool SprawdzIWprowadz(DaneStrony& s, TabelaDanych t, bool pokaz) {
   if (!TabeleProjektu(s)) {
     // typed into a project that is gone: they never reach the one in memory
     WejdzNaStrone(s);
     return false;
+  }
+  if ((t != TabelaDanych::Inna1 || s.Inna1.Jest()) && BezEdycji(s, t)) {
+    // the table shows what it was filled with: the profile stays as it is, to the last digit
+    if (t == TabelaDanych::GNiw) s.NiwZmieniona = false;
+    if (t == TabelaDanych::GTer) s.TerZmieniona = false;
+    if (t == TabelaDanych::Inna1) s.Inna1Zmieniona = false;
+    return true;
   }
   std::vector<std::string> raport =
       Tytul(t == TabelaDanych::GTer ? "Sprawdzenie teren." : "Sprawdzenie niweleta.");
@@ -226,6 +256,7 @@ bool TabeleProjektu(const DaneStrony& s) { return s.Projekt == NumerProjektu; }
 
 // ---- filling -----------------------------------------------------------------------------
 
+
 void WypelnijTabeleGNiw(DaneStrony& s) {
   auto& t = s.SG_Niw;
   const int32_t n = LiczbaPunktowLinii(LiniaTabeli::Niweleta, -1);
@@ -237,6 +268,7 @@ void WypelnijTabeleGNiw(DaneStrony& s) {
   WpiszPunktyLinii(t, LiniaTabeli::Niweleta, -1);
   Numeruj(t);
   s.NiwZmieniona = false;
+  ZapamietajWypelnienie(s, TabelaDanych::GNiw);
 }
 
 void WypelnijTabeleGTer(DaneStrony& s) {
@@ -250,6 +282,7 @@ void WypelnijTabeleGTer(DaneStrony& s) {
   WpiszPunktyLinii(t, LiniaTabeli::Teren, -1);
   Numeruj(t);
   s.TerZmieniona = false;
+  ZapamietajWypelnienie(s, TabelaDanych::GTer);
 }
 
 void WypelnijListyInna(DaneStrony& s) {
@@ -261,6 +294,7 @@ void WypelnijListyInna(DaneStrony& s) {
 void WypelnijTabeleInna1(DaneStrony& s) {
   s.Inna1 = WypelnijInna(s.SG_Inna1, s.TekstInna1, false);
   s.Inna1Zmieniona = false;
+  ZapamietajWypelnienie(s, TabelaDanych::Inna1);
 }
 
 void WypelnijTabeleInna2(DaneStrony& s) { s.Inna2 = WypelnijInna(s.SG_Inna2, s.TekstInna2, true); }
@@ -366,13 +400,27 @@ void WprowadzTabeleGNiw(DaneStrony& s) {
   for (int32_t r = 1; r < t.RowCount(); ++r) {
     if (!Wyp(t, 2, r) || !Wyp(t, 3, r)) continue;
     std::string R = t.Cells(4, r).empty() ? "0" : t.Cells(4, r);
-    WierszeNiwelety.push_back({txt::Cut(t.Cells(2, r), 100), txt::Cut(t.Cells(3, r), 100),
-                               txt::Cut(t.Cells(1, r), 100), txt::Cut(R, 100)});
+    WierszNiwelety w{txt::Cut(t.Cells(2, r), 100), txt::Cut(t.Cells(3, r), 100),
+                     txt::Cut(t.Cells(1, r), 100), txt::Cut(R, 100)};
+    const size_t k = static_cast<size_t>(r - 1);
+    if (k < krok.LiniaPP.Niw.size()) {
+      const WierszNiwelety& jest = krok.LiniaPP.Niw[k];
+      auto bez = [&](int32_t c) { return KomorkaBezEdycji(s, TabelaDanych::GNiw, c, r); };
+      if (bez(1)) w.Opis = jest.Opis;
+      if (bez(2)) w.Pik = jest.Pik;
+      if (bez(3)) w.Rze = jest.Rze;
+      if (bez(4)) w.R = jest.R;
+    }
+    WierszeNiwelety.push_back(std::move(w));
   }
-  if (!WierszeNiwelety.empty()) WierszeNiwelety.front().R = "0";
-  if (WierszeNiwelety.size() >= 2) WierszeNiwelety.back().R = "0";
+  // the ends have no curve (an end kept as it was keeps its own text of a zero radius)
+  if (!WierszeNiwelety.empty() && Wartosc(WierszeNiwelety.front().R) != 0.0)
+    WierszeNiwelety.front().R = "0";
+  if (WierszeNiwelety.size() >= 2 && Wartosc(WierszeNiwelety.back().R) != 0.0)
+    WierszeNiwelety.back().R = "0";
   wlNiw.Liczba = static_cast<int32_t>(WierszeNiwelety.size());
   s.NiwZmieniona = false;
+  s.Wypelnione[static_cast<size_t>(TabelaDanych::GNiw)].clear();  // shows the line no more
   krok.LiniaNN.Niw = WierszeNiwelety;
   PoZapisie("Zmieniono definicję niwelety!", "Wprowadzono dane niwelety głównej.", krok);
   if (!uwaga.empty()) Porty().Komunikat(uwaga);
@@ -385,10 +433,17 @@ void WprowadzTabeleGTer(DaneStrony& s) {
   WierszeTerenu.clear();
   for (int32_t r = 1; r < t.RowCount(); ++r) {
     if (!Wyp(t, 1, r) || !Wyp(t, 2, r)) continue;
-    WierszeTerenu.push_back({txt::Cut(t.Cells(1, r), 12), txt::Cut(t.Cells(2, r), 12)});
+    WierszTerenu w{txt::Cut(t.Cells(1, r), 12), txt::Cut(t.Cells(2, r), 12)};
+    const size_t k = static_cast<size_t>(r - 1);
+    if (k < krok.LiniaPP.Ter.size()) {
+      if (KomorkaBezEdycji(s, TabelaDanych::GTer, 1, r)) w.Pik = krok.LiniaPP.Ter[k].Pik;
+      if (KomorkaBezEdycji(s, TabelaDanych::GTer, 2, r)) w.Rze = krok.LiniaPP.Ter[k].Rze;
+    }
+    WierszeTerenu.push_back(std::move(w));
   }
   wlTer.Liczba = static_cast<int32_t>(WierszeTerenu.size());
   s.TerZmieniona = false;
+  s.Wypelnione[static_cast<size_t>(TabelaDanych::GTer)].clear();
   krok.LiniaNN.Ter = WierszeTerenu;
   PoZapisie("Zmieniono definicję Terenu!", "Wprowadzono dane terenu.", krok);
 }
@@ -417,15 +472,23 @@ bool WprowadzTabeleInnaXYRO(DaneStrony& s, int32_t i) {
   p.Liczba = 0;
   for (int32_t r : wiersze) {
     PunktNiwelety& v = p.Wierzcholki[p.Liczba++];
-    v.Opis = txt::Cut(t.Cells(1, r), 100);
-    v.Pik = Wartosc(t.Cells(2, r));
-    v.Rze = Wartosc(t.Cells(3, r));
-    v.R = Wartosc(t.Cells(4, r));
+    const size_t k = static_cast<size_t>(r - 1);
+    const PunktNiwelety* jest = k < krok.LiniaPP.XYRO.size() ? &krok.LiniaPP.XYRO[k] : nullptr;
+    auto pole = [&](int32_t c, double PunktNiwelety::*p) {
+      return jest && KomorkaBezEdycji(s, TabelaDanych::Inna1, c, r) ? jest->*p
+                                                                     : Wartosc(t.Cells(c, r));
+    };
+    v.Opis = jest && KomorkaBezEdycji(s, TabelaDanych::Inna1, 1, r) ? jest->Opis
+                                                                   : txt::Cut(t.Cells(1, r), 100);
+    v.Pik = pole(2, &PunktNiwelety::Pik);
+    v.Rze = pole(3, &PunktNiwelety::Rze);
+    v.R = pole(4, &PunktNiwelety::R);
   }
   if (p.Liczba >= 1) p.Wierzcholki[0].R = 0.0;
   if (p.Liczba >= 2) p.Wierzcholki[p.Liczba - 1].R = 0.0;
   p.DoPrzeliczenia = true;
   s.Inna1Zmieniona = false;
+  s.Wypelnione[static_cast<size_t>(TabelaDanych::Inna1)].clear();
   krok.LiniaNN.XYRO.assign(p.Wierzcholki.begin(), p.Wierzcholki.begin() + p.Liczba);
   PoZapisie("Zmieniono definicję niwelety dodatkowej!", "Wprowadzono dane niwelety " + p.Nazwa + ".",
             krok);
@@ -450,11 +513,17 @@ bool WprowadzTabeleInnaXY(DaneStrony& s, int32_t i) {
   p.Liczba = 0;
   for (int32_t r : wiersze) {
     PunktNiweletyXY& v = p.Punkty[p.Liczba++];
-    v.Pik = Wartosc(t.Cells(1, r));
-    v.Rze = t.Cells(2, r) == "-" ? PrzerwaXY : Wartosc(t.Cells(2, r));
+    const size_t k = static_cast<size_t>(r - 1);
+    const PunktNiweletyXY* jest = k < krok.LiniaPP.XY.size() ? &krok.LiniaPP.XY[k] : nullptr;
+    v.Pik = jest && KomorkaBezEdycji(s, TabelaDanych::Inna1, 1, r) ? jest->Pik
+                                                                  : Wartosc(t.Cells(1, r));
+    v.Rze = jest && KomorkaBezEdycji(s, TabelaDanych::Inna1, 2, r) ? jest->Rze
+            : t.Cells(2, r) == "-"                                ? PrzerwaXY
+                                                                  : Wartosc(t.Cells(2, r));
   }
   ZakresNiweletyXYNr(i);  // the points as the file holds them, and the range
   s.Inna1Zmieniona = false;
+  s.Wypelnione[static_cast<size_t>(TabelaDanych::Inna1)].clear();
   krok.LiniaNN.XY.assign(p.Punkty.begin(), p.Punkty.begin() + p.Liczba);
   PoZapisie("Zmieniono definicję niwelety dodatkowej!", "Wprowadzono dane niwelety " + p.Nazwa + ".",
             krok);

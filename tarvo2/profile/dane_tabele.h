@@ -19,6 +19,7 @@
 //                          WstawWierszTabeli, UsunWierszTabeli, WstawSchowekTabeli, PrzepiszTabele
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -45,6 +46,11 @@ struct DaneStrony {
   bool NiwZmieniona = false;
   bool TerZmieniona = false;
   bool Inna1Zmieniona = false;
+  // Every cell of SG_Niw, SG_Ter and SG_Inna1 as it was filled (empty once the table was taken):
+  // "Wprowadź" on a table that still shows what it was filled with takes nothing, and a cell
+  // that still shows its point's value keeps that value (its text may show fewer digits than
+  // the profile keeps).
+  std::array<std::vector<std::string>, 3> Wypelnione;
   ProfilTabeli Inna1, Inna2;
   std::vector<std::string> ListaInna;  // items of CB_Inna1 and CB_Inna2
   std::string TekstInna1, TekstInna2;  // texts of CB_Inna1 and CB_Inna2

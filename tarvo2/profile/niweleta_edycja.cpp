@@ -230,6 +230,10 @@ bool ZmienPunktGNiwRek(int32_t k, const PunktNiwelety& p) {
   return ZmienWiersz(LiniaGNiw(), k, Wiersz(p), p.Pik, true);
 }
 
+bool ZmienWierszGNiw(int32_t k, const WierszNiwelety& w) {
+  return ZmienWiersz(LiniaGNiw(), k, w, TekstNaLiczbeNiw(w.Pik), true);
+}
+
 bool UsunPunktGNiw(int32_t k, bool potwierdz) { return UsunWiersz(LiniaGNiw(), k, potwierdz); }
 
 // ---- terrain line -----------------------------------------------------------------------
@@ -240,6 +244,10 @@ bool DodajPunktGTer(double pik, double rze) {
 
 bool ZmienPunktGTer(int32_t k, float pik, float rze) {
   return ZmienWiersz(LiniaGTer(), k, WierszT(pik, rze), pik, false);
+}
+
+bool ZmienWierszGTer(int32_t k, const WierszTerenu& w) {
+  return ZmienWiersz(LiniaGTer(), k, w, TekstNaLiczbeNiw(w.Pik), false);
 }
 
 bool UsunPunktGTer(int32_t k, bool potwierdz) { return UsunWiersz(LiniaGTer(), k, potwierdz); }

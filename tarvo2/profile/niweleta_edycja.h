@@ -21,10 +21,13 @@ bool DodajPunktGNiw(const std::string& opis, double pik, double rze, double r);
 bool DodajPunktGNiwRek(const PunktNiwelety& p);
 bool ZmienPunktGNiw(int32_t k, const std::string& opis, double pik, double rze, double r);
 bool ZmienPunktGNiwRek(int32_t k, const PunktNiwelety& p);
+// Row k replaced by the texts of a row (a text not edited stays as it was read).
+bool ZmienWierszGNiw(int32_t k, const WierszNiwelety& w);
 bool UsunPunktGNiw(int32_t k, bool potwierdz);
 
 bool DodajPunktGTer(double pik, double rze);
 bool ZmienPunktGTer(int32_t k, float pik, float rze);
+bool ZmienWierszGTer(int32_t k, const WierszTerenu& w);
 bool UsunPunktGTer(int32_t k, bool potwierdz);
 
 bool DodajPunktNiwXYRO(int32_t i, const std::string& opis, TWynikWpisu& wynik, double pik,

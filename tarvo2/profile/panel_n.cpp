@@ -175,19 +175,14 @@ std::string ZastosujPanel(const std::string& typ, std::vector<WierszPanelu>& w, 
   if (l == 'X' && nazwaBloku.empty()) blad = "Brak nazwy bloku!";
   if (!blad.empty()) return blad;
   if (l == ' ') return "";
-  if (l == 'X') {
+  if (l == 'X' && nr < 0) {
     const std::string g = txt::UpperCase(Funkcje.UsunSpacje(Tekst(w, "Rze.")));
     const double rze = g == "P"   ? blokin::kRzednaNiweleta
                        : g == "T" ? blokin::kRzednaTeren
                                   : Wartosc(w, "Rze.");
     const double tryb = Zawiera(txt::UpperCase(Tekst(w, "N/P")), "P") ? -1.0 : 1.0;
-    if (nr < 0)
-      return blokin::DodajBlokN(nazwaBloku, Wartosc(w, "Pik."), rze, Wartosc(w, "sx"),
-                                Wartosc(w, "sy"), tryb);
-    if (!blokin::ZmienBlokN(nr, nazwaBloku, Wartosc(w, "Pik."), rze, Wartosc(w, "sx"),
-                            Wartosc(w, "sy"), tryb))
-      return "Nie ma bloku o numerze " + txt::IntToStr(nr) + ".";
-    return "";
+    return blokin::DodajBlokN(nazwaBloku, Wartosc(w, "Pik."), rze, Wartosc(w, "sx"),
+                              Wartosc(w, "sy"), tryb);
   }
   const double pik = Wartosc(w, "Pik."), rze = Wartosc(w, "Rze.");
   if (nr < 0) {
@@ -214,34 +209,97 @@ std::string ZastosujPanel(const std::string& typ, std::vector<WierszPanelu>& w, 
                       : l == 'T' ? static_cast<int32_t>(WierszeTerenu.size())
                       : l == 'A' ? IloscLiniiN()
                       : l == 'O' ? IloscOpisowN()
+                      : l == 'X' ? static_cast<int32_t>(BlokiN.size())
                                  : IloscObiektowN();
-  if (nr >= ile)
+  if (nr >= ile) {
+    if (l == 'X') return "Nie ma bloku o numerze " + txt::IntToStr(nr) + ".";
     return "Nie ma wskazanego elementu - nic nie zmieniono.";
+  }
+  // The element as it is, with only the rows that no longer show what they showed of it: fields
+  // without a row (a driveway's radius, an arc's second point) and digits beyond the profile's
+  // precision are kept. A point's rows are filled from its picked point ("<-"), which showed the
+  // point itself.
+  const ElementPanelu e = ElementDoPanelu(l, nr);
+  std::vector<WierszPanelu> pokazane = e.Wiersze;
+  if (l == 'N' || l == 'T') {
+    Ustaw(pokazane, "Pik.", D(e.Pik));
+    Ustaw(pokazane, "Rze.", D(e.Rze));
+  }
+  auto edytowany = [&](const std::string& podpis) {
+    for (const auto& [p, t] : pokazane)
+      if (p == podpis) return Tekst(w, podpis.c_str()) != t;
+    return true;
+  };
+  bool zmiana = (l == 'A' || l == 'O') && kolor != e.Kolor;
+  if (l == 'X' && nazwaBloku != e.NazwaBloku) zmiana = true;
+  for (const WierszPanelu& r : w)
+    if (edytowany(r.first)) zmiana = true;
+  if (!zmiana) return "";  // nothing edited: the element stays as it is, no undo step
+  auto pole = [&](const char* podpis, double jest) {
+    return edytowany(podpis) ? Wartosc(w, podpis) : jest;
+  };
+  const size_t i = static_cast<size_t>(nr);
   switch (l) {
-    case 'N': ZmienPunktGNiw(nr, txt::Cut(Tekst(w, "Opis"), files::kMaksOpisPunktu), pik, rze, Wartosc(w, "R")); break;
-    case 'T': ZmienPunktGTer(nr, static_cast<float>(pik), static_cast<float>(rze)); break;
-    case 'A':
-      EdycjaObiektN.ZmienLiniaWsp(nr, kolor, pik, rze, Wartosc(w, "Pik2."), Wartosc(w, "Rze2."),
-                                  static_cast<float>(Wartosc(w, "gr.")));
+    case 'N': {
+      // the row's texts as they were read where not edited
+      WierszNiwelety p = WierszeNiwelety[i];
+      const int32_t d = wlNiw.Dokladnosc;
+      if (edytowany("Pik.")) p.Pik = txt::Cut(LiczbaNaTekstNiw(pik, d), 100);
+      if (edytowany("Rze.")) p.Rze = txt::Cut(LiczbaNaTekstNiw(rze, d), 100);
+      if (edytowany("R")) p.R = txt::Cut(LiczbaNaTekstNiw(Wartosc(w, "R"), d), 100);
+      p.Opis = txt::Cut(Tekst(w, "Opis"), files::kMaksOpisPunktu);
+      ZmienWierszGNiw(nr, p);
       break;
-    case 'O':
-      EdycjaObiektN.ZmienOpisWsp(nr, Tekst(w, "Opis"), pik, rze, static_cast<float>(Wartosc(w, "h")),
-                                 static_cast<float>(Wartosc(w, "w")),
-                                 static_cast<float>(Wartosc(w, "alfa")),
-                                 static_cast<float>(Wartosc(w, "gr.")), kolor);
+    }
+    case 'T': {
+      WierszTerenu p = WierszeTerenu[i];
+      const int32_t d = wlTer.Dokladnosc;
+      if (edytowany("Pik.")) p.Pik = txt::Cut(LiczbaNaTekstNiw(static_cast<float>(pik), d), 12);
+      if (edytowany("Rze.")) p.Rze = txt::Cut(LiczbaNaTekstNiw(static_cast<float>(rze), d), 12);
+      ZmienWierszGTer(nr, p);
       break;
-    default: {
-      // the object as it is, with the rows that no longer show what they showed of it: fields
-      // without a row (a driveway's radius, an arc's second point) and digits beyond a row's
-      // precision are kept
-      ObiektNiwelety o = ObiektyN[static_cast<size_t>(nr)];
-      o.Rodzaj = l;
-      const std::vector<WierszPanelu> pokazane = ElementDoPanelu(l, nr).Wiersze;
-      for (const WierszPanelu& r : w) {
-        const auto s = std::find_if(pokazane.begin(), pokazane.end(),
-                                    [&](const WierszPanelu& q) { return q.first == r.first; });
-        if (s == pokazane.end() || s->second != r.second) UstawPole(o, l, r);
+    }
+    case 'A': {
+      const LiniaNiwelety& jest = LinieN[i];
+      EdycjaObiektN.ZmienLiniaWsp(nr, kolor, pole("Pik.", jest.Pik1), pole("Rze.", jest.Rze1),
+                                  pole("Pik2.", jest.Pik2), pole("Rze2.", jest.Rze2),
+                                  static_cast<float>(pole("gr.", jest.Grubosc)));
+      break;
+    }
+    case 'O': {
+      const OpisNiwelety& jest = OpisyN[i];
+      EdycjaObiektN.ZmienOpisWsp(nr, Tekst(w, "Opis"), pole("Pik.", jest.Pik),
+                                 pole("Rze.", jest.Rze),
+                                 static_cast<float>(pole("h", jest.Wysokosc)),
+                                 static_cast<float>(pole("w", jest.Szerokosc)),
+                                 static_cast<float>(pole("alfa", jest.Kat)),
+                                 static_cast<float>(pole("gr.", jest.Grubosc)), kolor);
+      break;
+    }
+    case 'X': {
+      BlokN b = BlokiN[i];
+      if (nazwaBloku != b.Nazwa) b.Nazwa = txt::Cut(nazwaBloku, 255);
+      b.Pik = pole("Pik.", b.Pik);
+      if (edytowany("Rze.")) {
+        const std::string g = txt::UpperCase(Funkcje.UsunSpacje(Tekst(w, "Rze.")));
+        b.Rzedna = g == "P"   ? blokin::kRzednaNiweleta
+                   : g == "T" ? blokin::kRzednaTeren
+                              : Wartosc(w, "Rze.");
+        b.Rodzaj = b.Rzedna == blokin::kRzednaTeren      ? 'T'
+                   : b.Rzedna == blokin::kRzednaNiweleta ? 'P'
+                                                         : ' ';
       }
+      b.sx = static_cast<float>(pole("sx", b.sx));
+      b.sy = static_cast<float>(pole("sy", b.sy));
+      if (edytowany("N/P")) b.Przebieg = !Zawiera(txt::UpperCase(Tekst(w, "N/P")), "P");
+      blokin::ZmienBlokNRek(nr, b);
+      break;
+    }
+    default: {
+      ObiektNiwelety o = ObiektyN[i];
+      o.Rodzaj = l;
+      for (const WierszPanelu& r : w)
+        if (edytowany(r.first)) UstawPole(o, l, r);
       EdycjaObiektN.ZmienObiekt(nr, o);
       break;
     }

@@ -524,9 +524,11 @@ void DomyslnyKraweznik(DaneKraweznika& k) {
   k.SzerokoscPods = 8;
 }
 
-std::string DodajKrawZPol(const PolaKraweznika& p, std::string& status) {
+std::string DodajKrawZPol(const PolaKraweznika& p, std::string& status,
+                          const PokazanyKraweznik* pokazany) {
   if (KluczPusty(p.Typ, p.Nr)) return "Aby dodać krawężnik należy określić typ oraz numer.";
-  CzytajKraweznik(p);
+  if (pokazany && pokazany->Pola == p) KraweznikRoboczy = pokazany->Kraweznik;
+  else CzytajKraweznik(p);
   status = naw::ZapiszKraweznik();
   return {};
 }

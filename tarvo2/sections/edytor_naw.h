@@ -97,6 +97,7 @@ struct PolaKraweznika {
   std::string ks1 = "4", ks2 = "11", kh1 = "12", kh2 = "18", ph1 = "5";
   std::string ls1 = "5", ls2 = "10", lh11 = "10", lh12 = "10", lh2 = "10";
   std::string ss1 = "20", sh1 = "8", sph1 = "3";
+  bool operator==(const PolaKraweznika&) const = default;
 };
 // KraweznikRoboczy from the fields (texts that are no number take their defaults).
 void CzytajKraweznik(const PolaKraweznika& p);
@@ -104,8 +105,16 @@ void PokazKraweznik(const DaneKraweznika& k, PolaKraweznika& p);
 void WyczyscPolaKraw(PolaKraweznika& p);
 // Default dimensions for the record's type, flatness and gutter.
 void DomyslnyKraweznik(DaneKraweznika& k);
-// "Dodaj (zmień) Kraw.(Obrzeże)": "" and the status text, or the message box text.
-std::string DodajKrawZPol(const PolaKraweznika& p, std::string& status);
+// A kerb shown from the list and the fields as they showed it.
+struct PokazanyKraweznik {
+  DaneKraweznika Kraweznik;
+  PolaKraweznika Pola;
+};
+// "Dodaj (zmień) Kraw.(Obrzeże)": "" and the status text, or the message box text. While the
+// fields still show the kerb `pokazany`, that kerb is stored as it is: a size the fields limit
+// (an edging's -1, "none") and the sizes derived from the others stay as they were.
+std::string DodajKrawZPol(const PolaKraweznika& p, std::string& status,
+                          const PokazanyKraweznik* pokazany = nullptr);
 // "Krawężniki podstawowe": the message box text when the catalogue is not empty.
 std::string DodajKraweznikiPodstawowe();
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <tuple>
 
 #include "common/text/cp1250.h"
 #include "common/text/numbers.h"
@@ -140,11 +141,51 @@ std::string DodajNawierzchnie() {
   return "Dodano nawierzchnię : " + r.Opis;
 }
 
+bool TakaSamaNawierzchnia(const DaneNawierzchni& a, const DaneNawierzchni& b) {
+  auto pola = [](const DaneNawierzchni& n) {
+    return std::tie(n.Opis, n.H, n.Rezerwa, n.Typ, n.Numer, n.Schodkowanie, n.IloscWarstw,
+                    n.IloscWarstwOds, n.onaw, n.hods);
+  };
+  if (pola(a) != pola(b)) return false;
+  for (size_t i = 0; i < static_cast<size_t>(std::clamp(a.IloscWarstw, 0, 10)); ++i)
+    if (std::tie(a.Warstwy[i].Material, a.Warstwy[i].Grubosc, a.Odsadzki[i], a.Skosy[i].Rodzaj,
+                 a.Skosy[i].Wartosc) != std::tie(b.Warstwy[i].Material, b.Warstwy[i].Grubosc,
+                                                 b.Odsadzki[i], b.Skosy[i].Rodzaj,
+                                                 b.Skosy[i].Wartosc))
+      return false;
+  for (size_t i = 0; i < static_cast<size_t>(std::clamp(a.IloscWarstwOds, 0, 10)); ++i)
+    if (std::tie(a.WarstwyOds[i].Material, a.WarstwyOds[i].Grubosc) !=
+        std::tie(b.WarstwyOds[i].Material, b.WarstwyOds[i].Grubosc))
+      return false;
+  return true;
+}
+
+bool TakiSamKraweznik(const DaneKraweznika& a, const DaneKraweznika& b) {
+  auto pola = [](const DaneKraweznika& k) {
+    return std::tie(k.Opis, k.Typ, k.Numer, k.dy, k.NaPlask, k.ZeSciekiem, k.ks1, k.ks2, k.kh1,
+                    k.kh2, k.SzerokoscPods, k.ph1, k.ls1, k.ls2, k.lh11, k.lh12, k.lh2,
+                    k.SzerokoscLawa, k.PodsypkaLawa, k.ss1, k.sh1, k.sph1);
+  };
+  return pola(a) == pola(b);
+}
+
+bool TakieSameNawierzchnie(const std::vector<DaneNawierzchni>& a,
+                           const std::vector<DaneNawierzchni>& b) {
+  return std::equal(a.begin(), a.end(), b.begin(), b.end(), TakaSamaNawierzchnia);
+}
+
+bool TakieSameKrawezniki(const std::vector<DaneKraweznika>& a,
+                         const std::vector<DaneKraweznika>& b) {
+  return std::equal(a.begin(), a.end(), b.begin(), b.end(), TakiSamKraweznik);
+}
+
 std::string ZapiszNawierzchnie() {
   const DaneNawierzchni& r = NawierzchniaRobocza;
   const int32_t i = ZnajdzNawierzchnie(r.Numer, r.Typ);
   // The lookup drops edge marks; only an exact key replaces.
   const bool trafiony = i >= 0 && KatalogNawierzchni[static_cast<size_t>(i)].Numer == r.Numer;
+  if (trafiony && TakaSamaNawierzchnia(KatalogNawierzchni[static_cast<size_t>(i)], r))
+    return "Zmieniono nawierzchnię : " + r.Opis;  // stored over itself: nothing to mark
   std::string msg;
   if (!trafiony) {
     if (r.Numer <= 0 || r.Numer >= 1000) return "Numer nawierzchni musi zawierać się <1,999>";
@@ -227,6 +268,8 @@ std::string DodajKraweznik() {
 std::string ZapiszKraweznik() {
   const DaneKraweznika& r = KraweznikRoboczy;
   const int32_t i = ZnajdzKraweznik(r.Numer, r.Typ);
+  if (i >= 0 && TakiSamKraweznik(KatalogKraweznikow[static_cast<size_t>(i)], r))
+    return "Zmieniono krawężnik(obrzeże) : " + r.Opis;  // stored over itself: nothing to mark
   std::string msg;
   if (i < 0) {
     if (r.Numer <= 0 || r.Numer >= 1000)

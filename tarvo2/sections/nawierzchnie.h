@@ -41,7 +41,8 @@ void PrzeliczSumy();
 std::string KluczNawierzchni(char typ, int32_t numer);
 void SortujNawierzchnie();
 std::string DodajNawierzchnie();  // NawierzchniaRobocza from a library file
-std::string ZapiszNawierzchnie();  // NawierzchniaRobocza from the editor
+// NawierzchniaRobocza from the editor; an entry stored over itself unchanged marks nothing.
+std::string ZapiszNawierzchnie();
 std::string UsunNawierzchnie(int32_t indeks);
 float OdsuniecieNaGlebokosci(int32_t indeks, float z);
 float GruboscWarstwBitumicznych(int32_t indeks);
@@ -50,7 +51,16 @@ int32_t ZnajdzKraweznik(int32_t numer, char litera);
 int32_t ZnajdzKraweznikTekst(std::string_view tekst);
 void SortujKrawezniki();
 std::string DodajKraweznik();
-std::string ZapiszKraweznik();
+std::string ZapiszKraweznik();  // as ZapiszNawierzchnie
+// Two entries alike in all that the library file and the project keep of them (the layers in
+// use, not the unused rest of the arrays).
+bool TakaSamaNawierzchnia(const DaneNawierzchni& a, const DaneNawierzchni& b);
+bool TakiSamKraweznik(const DaneKraweznika& a, const DaneKraweznika& b);
+// The catalogues hold the same entries in the same order.
+bool TakieSameNawierzchnie(const std::vector<DaneNawierzchni>& a,
+                           const std::vector<DaneNawierzchni>& b);
+bool TakieSameKrawezniki(const std::vector<DaneKraweznika>& a,
+                         const std::vector<DaneKraweznika>& b);
 void KraweznikiPodstawowe();
 
 plat::TColor KolorMaterialu(std::string_view nazwa);

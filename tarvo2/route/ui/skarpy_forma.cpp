@@ -429,8 +429,10 @@ void TfSkarpy::B_DodajSkarpeClick() {
     if (znaleziona >= 0) {
       if (plat::IsYes(plat::Questions().AskYesNo(
               "Skarpa o nazwie: " + SkarpaEdytowana.Nazwa + "  już istnieje. Nadpisać?", ""))) {
-        SkarpyT[static_cast<size_t>(znaleziona)] = SkarpaEdytowana;
-        ProjektZmieniony = 1;
+        // overwritten with what it already is: the project stays as saved
+        DefinicjaSkarpy& jest = SkarpyT[static_cast<size_t>(znaleziona)];
+        if (!(jest == SkarpaEdytowana)) ProjektZmieniony = 1;
+        jest = SkarpaEdytowana;
       }
     } else {
       SkarpyT.push_back(SkarpaEdytowana);

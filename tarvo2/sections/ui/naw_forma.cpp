@@ -367,6 +367,7 @@ void TfNaw::ProjektZastapiony() {
   // "Dodaj" must not put it into this one, nor "Zapisz" this catalogue into its library file
   B_NowaNawClick();
   B_NowyKrawClick();
+  krawPokazany_.reset();
   Status("");
   PokazNiezapisany(false);
   PC_TypChange();
@@ -484,6 +485,7 @@ void TfNaw::B_NowaNawClick() {
 }
 
 void TfNaw::B_DodajNawierzchnieClick() {
+  const std::vector<DaneNawierzchni> przed = KatalogNawierzchni;
   edytornaw::PolaNawierzchni p = Pola();
   std::string status, uwaga;
   plat::StringTable t = SG_Naw->ToTable();
@@ -496,7 +498,7 @@ void TfNaw::B_DodajNawierzchnieClick() {
   if (!uwaga.empty()) Komunikat(uwaga);
   Przerysuj();
   Status(status);
-  PokazNiezapisany(true);
+  if (!naw::TakieSameNawierzchnie(przed, KatalogNawierzchni)) PokazNiezapisany(true);
   OdswiezListeNawierzchni();
   UstawPrzyciskDodaj();
 }
@@ -631,6 +633,7 @@ void TfNaw::L_KraClick() {
   edytornaw::PokazKraweznik(KraweznikRoboczy, p);
   UstawPolaKrawZ(p);
   UstawPolaKraw();
+  krawPokazany_ = edytornaw::PokazanyKraweznik{KraweznikRoboczy, PolaKraw()};
   RysujSchematKraw();
 }
 
@@ -656,14 +659,16 @@ void TfNaw::B_domyslny_KraClick() {
 }
 
 void TfNaw::B_DodajKrawClick() {
+  const std::vector<DaneKraweznika> przed = KatalogKraweznikow;
   std::string status;
-  const std::string b = edytornaw::DodajKrawZPol(PolaKraw(), status);
+  const std::string b =
+      edytornaw::DodajKrawZPol(PolaKraw(), status, krawPokazany_ ? &*krawPokazany_ : nullptr);
   if (!b.empty()) {
     Komunikat(b);
     return;
   }
   Status(status);
-  PokazNiezapisany(true);
+  if (!naw::TakieSameKrawezniki(przed, KatalogKraweznikow)) PokazNiezapisany(true);
   RysujSchematKraw();
   OdswiezListeKraweznikow();
 }

@@ -17,6 +17,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "common/platform/qt/qt_canvas.h"
@@ -159,6 +160,8 @@ class TfNaw : public QDialog {
   void ZapiszPlikBiblioteki(bool kra);
   void ZapiszJakoBiblioteke(bool kra);
 
+  // The kerb a click on the list showed, while no other was shown.
+  std::optional<edytornaw::PokazanyKraweznik> krawPokazany_;
   std::unique_ptr<plat::QtImageCanvas> obraz_;
   TSchemat schemat_;
 };

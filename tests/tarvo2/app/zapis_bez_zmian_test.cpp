@@ -14,13 +14,17 @@
 #include <QTableWidget>
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <functional>
 #include <random>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "common/platform/dialogs.h"
 #include "common/platform/qt/string_grid.h"
+#include "common/text/cp1250.h"
 #include "common/text/numbers.h"
 #include "common/text/strings.h"
 #include "tarvo2/app/panel_obiektu.h"
@@ -29,9 +33,11 @@
 #include "tarvo2/core/trasa_stan.h"
 #include "tarvo2/core/zmienne_prog.h"
 #include "tarvo2/profile/niweleta_edycja.h"
+#include "tarvo2/profile/bloki_n.h"
 #include "tarvo2/profile/niweleta_przelicz.h"
 #include "tarvo2/profile/ui/edycja_niwelet.h"
 #include "tarvo2/profile/ui/edycja_obiekt.h"
+#include "tarvo2/profile/ui/edycja_strona_danych.h"
 #include "tarvo2/profile/ui/edytory_niwelet_formy.h"
 #include "tarvo2/profile/ui/opcje_n_dialog.h"
 #include "tarvo2/profile/ui/ustaw_n.h"
@@ -40,6 +46,8 @@
 #include "tarvo2/sections/makro_normalna.h"
 #include "tarvo2/sections/makro_obl.h"
 #include "tarvo2/sections/porty_przekrojow.h"
+#include "tarvo2/sections/ui/naw_forma.h"
+#include "tarvo2/sections/ui/nmt_forma.h"
 #include "tarvo2/sections/ui/opcje_pp_forma.h"
 #include "tarvo2/sections/ui/parametry_proj.h"
 #include "tarvo2/sections/ui/ppolowki_forma.h"
@@ -113,6 +121,20 @@ std::vector<std::string> ProjektZPliku(const Wariant& v, int32_t miejsca = 2) {
   const ObiektNiwelety most{'M', 1300.0f, 1320.125f, 102.5f, 102.75f, 1.25f, 0.0f, 0.0f, 0.0f,
                             0.0f, "most", 0, "", 0.0f};
   ObiektyN = {zjazd, most};
+  // a line, a text and two blocks drawn on the profile, one of them standing on the terrain, with
+  // the reach its drawing had when it was placed
+  LinieN = {LiniaNiwelety{0.35f, 1100.25, 100.75, 1180.5, 101.25, plat::clBlue}};
+  OpisyN = {OpisNiwelety{0.25f, 12.5f, 0.45f, 0.6f, 1210.75, 101.5, plat::clRed, "rów kryty"}};
+  DefinicjeBlokowN = {"SLUP", "", "koniec"};
+  const BlokN slup{.Pik = 1150.25, .Rzedna = 101.75, .sx = 1.5f, .sy = 0.75f, .Nazwa = "SLUP",
+                   .Przebieg = true, .ZasiegP = 1.25, .ZasiegG = 3.5, .ZasiegL = -1.25,
+                   .ZasiegD = -0.5};
+  BlokN znak = slup;
+  znak.Pik = 1400.5;
+  znak.Rodzaj = 'T';
+  znak.Rzedna = blokin::kRzednaTeren;
+  znak.Przebieg = false;
+  BlokiN = {slup, znak};
   // the profile the objects stand on
   EXPECT_TRUE(DodajPunktGNiw("początek", 1000.0, 100.25, 0.0));
   EXPECT_TRUE(DodajPunktGNiw("koniec", 1500.0, 103.75, 0.0));
@@ -160,7 +182,8 @@ std::vector<std::string> ProjektZPliku(const Wariant& v, int32_t miejsca = 2) {
   PrzeliczNiwelety();
   OblTrasa.ObliczTrase();
   EXPECT_EQ(DaneUstawieniaTrasy.TrasaPoprawna, 1);
-  const std::string tekst = projekt::ZbudujProjekt().Tekst();
+  // the file's bytes: its text in the code page of the project files
+  const std::string tekst = txt::Utf8ToCp1250(projekt::ZbudujProjekt().Tekst());
   const projekt::WynikOdczytu w = projekt::OdczytajProjektZTekstu(tekst, "ulica.tvr");
   EXPECT_TRUE(w.Ok) << w.Blad;
   ProjektZmieniony = 0;
@@ -200,6 +223,17 @@ std::string Wiersz(QTableWidget* g, const char* podpis) {
       return g->item(r, 1)->text().toStdString();
   return "?";
 }
+
+// A fresh folder under the temporary one, and the example folder of the program.
+std::filesystem::path NowyFolder(const std::string& przedrostek) {
+  std::random_device rd;
+  const std::filesystem::path f =
+      std::filesystem::temp_directory_path() / (przedrostek + std::to_string(rd()));
+  std::filesystem::create_directories(f);
+  return f;
+}
+const std::filesystem::path kPrzyklady =
+    std::filesystem::path(DROGI_FIXTURES) / ".." / ".." / "data" / "Przyklady";
 
 class ZapisBezZmian : public ::testing::Test {
  protected:
@@ -301,17 +335,48 @@ TEST_F(ZapisBezZmian, EveryFormStoredWithNoEditWritesTheFileItWasReadFrom) {
          UstawWiersz(d.SG_Dane, "Opis", "most");
          d.B_Edycja->click();
        }},
-      {"side panel: the driveway and the bridge, Zmień",
+      {"side panel: every kind of element, Zmień (a point's rows copied from its picked point)",
        [] {
          PanelObiektuN p;
          p.Przerysuj = [] {};
          p.Komunikat = [](const std::string& k) { ADD_FAILURE() << k; };
          p.show();
-         for (int32_t nr : {0, 1}) {
-           p.PokazObiekt(nr, ObiektyN[static_cast<size_t>(nr)].Rodzaj);
+         const std::pair<char, int32_t> elementy[] = {{'Z', 0}, {'M', 1}, {'N', 0}, {'N', 1},
+                                                      {'T', 1}, {'A', 0}, {'O', 0}, {'X', 0},
+                                                      {'X', 1}};
+         for (const auto& [litera, nr] : elementy) {
+           SCOPED_TRACE(std::string(1, litera) + std::to_string(nr));
+           p.PokazObiekt(nr, litera);
+           if (litera == 'N' || litera == 'T') p.I_Pisz1->click();
            EXPECT_EQ(p.I_Wstaw->text().toStdString(), "Zmień");
            p.I_Wstaw->click();
+           EXPECT_FALSE(p.isVisible());
          }
+       }},
+      {"terrain model: shown, its sampling settings shown and closed, Zamknij",
+       [] {
+         TfNMT f;
+         f.show();
+         TfUstawNMT u;
+         u.PokazUstawienia();
+         u.show();
+         u.B_Zamknij->click();
+         f.B_Zamknij->click();
+       }},
+      {"data page: Wprowadź on every table, each additional profile chosen in turn",
+       [] {
+         StronaDanych s;
+         s.show();
+         s.Wejdz();
+         s.Akcja(s.Menu_GNiw, QString::fromUtf8("Wprowadź"))->trigger();
+         s.Akcja(s.Menu_GTer, QString::fromUtf8("Wprowadź"))->trigger();
+         ASSERT_EQ(s.CB_Inna1->count(), 2);
+         for (int i = 0; i < s.CB_Inna1->count(); ++i) {
+           s.CB_Inna1->setCurrentIndex(i);
+           emit s.CB_Inna1->activated(i);
+           s.Akcja(s.Menu_Inna1, QString::fromUtf8("Wprowadź"))->trigger();
+         }
+         EXPECT_TRUE(s.Opusc());
        }},
       {"plan options: Przerys and Zamknij",
        [] {
@@ -396,11 +461,8 @@ TEST_F(ZapisBezZmian, EveryFormStoredWithNoEditWritesTheFileItWasReadFrom) {
 // with no edit write it back as it was read.
 TEST_F(ZapisBezZmian, SectionAndProfileFormsStoredWithNoEditWriteTheExampleBack) {
   namespace fs = std::filesystem;
-  std::random_device rd;
-  const fs::path folder = fs::temp_directory_path() / ("tarvo2_bez_zmian_" + std::to_string(rd()));
-  fs::create_directories(folder);
-  const fs::path zrodlo = fs::path(DROGI_FIXTURES) / ".." / ".." / "data" / "Przyklady";
-  for (const auto& f : fs::directory_iterator(zrodlo)) fs::copy_file(f.path(), folder / f.path().filename());
+  const fs::path folder = NowyFolder("tarvo2_bez_zmian_");
+  for (const auto& f : fs::directory_iterator(kPrzyklady)) fs::copy_file(f.path(), folder / f.path().filename());
   makro::ZainstalujNormalna();
   makro::ZainstalujMakro();
   auto otworz = [&] {
@@ -511,6 +573,7 @@ TEST_F(ZapisBezZmian, ASlopeAddedOverItselfWithNoEditKeepsItsValues) {
       port_.AnswerYes();  // "... już istnieje. Nadpisać?"
       f.B_DodajSkarpe->click();
       EXPECT_EQ(Roznica(plik), "");
+      EXPECT_EQ(ProjektZmieniony, 0);
     }
 }
 
@@ -545,6 +608,209 @@ TEST_F(ZapisBezZmian, ADrivewaysDescriptionChangedKeepsItsRadiusAndWidth) {
     EXPECT_FLOAT_EQ(o.Pik, przed.Pik);
     EXPECT_FLOAT_EQ(o.Rze, przed.Rze);
     EXPECT_FLOAT_EQ(o.sx, -1.0f);
+  }
+}
+
+// A click on a row of a list widget, as the mouse gives it.
+void KliknijWiersz(QListWidget* l, int wiersz) {
+  const QPoint p = l->visualItemRect(l->item(wiersz)).center();
+  for (auto typ : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+    QMouseEvent m(typ, QPointF(p), l->viewport()->mapToGlobal(QPointF(p)), Qt::LeftButton,
+                  typ == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton,
+                  Qt::NoModifier);
+    QApplication::sendEvent(l->viewport(), &m);
+  }
+}
+
+std::string Bajty(const std::filesystem::path& p) {
+  std::ifstream f(p, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
+}
+
+// The example pavement and kerb libraries opened in the catalogue and saved (the catalogue keeps
+// its entries in key order), then every pavement and kerb taken from its list and added back with
+// no edit, and both libraries saved again: each file is written as it was, the file is not marked
+// unsaved in between, and the project stays as it was.
+TEST_F(ZapisBezZmian, TheCatalogueStoredWithNoEditWritesItsLibrariesBackTheSame) {
+  namespace fs = std::filesystem;
+  const fs::path folder = NowyFolder("tarvo2_katalog_");
+  const fs::path naw = folder / "n.naw", kra = folder / "k.kra";
+  fs::copy_file(kPrzyklady / "Nawierzchnie.naw", naw);
+  fs::copy_file(kPrzyklady / "Krawezniki.kra", kra);
+  ProjektZPliku(kA);
+  std::string bajtyNaw, bajtyKra;
+  {
+    TfNaw f;
+    f.show();
+    f.PC_Typ->setCurrentIndex(1);
+    port_.AnswerFile(kra.string());
+    f.m_loadKra->trigger();
+    f.m_saveKra->trigger();  // to the file it was opened from
+    f.PC_Typ->setCurrentIndex(0);
+    port_.AnswerFile(naw.string());
+    f.m_loadNaw->trigger();
+    f.m_saveNaw->trigger();  // to the file it was opened from
+    bajtyNaw = Bajty(naw);
+    bajtyKra = Bajty(kra);
+    ASSERT_GT(f.L_Naw->count(), 1);
+    ASSERT_GT(f.L_Kra->count(), 1);
+    ProjektZmieniony = 0;
+    const std::vector<std::string> plik = projekt::ZbudujProjekt().Linie();
+    for (int i = 0; i < f.L_Naw->count(); ++i) {
+      KliknijWiersz(f.L_Naw, i);
+      f.B_DodajNawierzchnie->click();
+    }
+    EXPECT_TRUE(f.ST_PlikNieZapisany->isHidden());
+    f.m_saveNaw->trigger();  // to the file it was opened from
+    f.PC_Typ->setCurrentIndex(1);
+    for (int i = 0; i < f.L_Kra->count(); ++i) {
+      KliknijWiersz(f.L_Kra, i);
+      f.B_DodajKraw->click();
+    }
+    EXPECT_TRUE(f.ST_PlikNieZapisany->isHidden());
+    f.m_saveKra->trigger();  // to the file it was opened from
+    EXPECT_EQ(Roznica(plik), "");
+    EXPECT_EQ(ProjektZmieniony, 0);
+    EXPECT_EQ(port_.Pending(), 0u);
+  }
+  EXPECT_EQ(Bajty(naw), bajtyNaw);
+  EXPECT_EQ(Bajty(kra), bajtyKra);
+  std::error_code ec;
+  fs::remove_all(folder, ec);
+}
+
+// A vertex's or a text's description changed in the side panel (a vertex's rows copied from its
+// picked point, as the panel asks): the description is taken and every other value stays as it
+// was.
+TEST_F(ZapisBezZmian, ADescriptionChangedInTheSidePanelKeepsEveryOtherValue) {
+  for (int32_t miejsca : {2, 3})
+    for (char litera : {'N', 'O'}) {
+      SCOPED_TRACE(std::string(1, litera) + ", " + std::to_string(miejsca) + " decimals");
+      ProjektZPliku(kA, miejsca);
+      const WierszNiwelety punkt = WierszeNiwelety[1];
+      const OpisNiwelety opis = OpisyN[0];
+      PanelObiektuN p;
+      p.Przerysuj = [] {};
+      p.Komunikat = [](const std::string& k) { ADD_FAILURE() << k; };
+      p.show();
+      p.PokazObiekt(litera == 'N' ? 1 : 0, litera);
+      if (litera == 'N') p.I_Pisz1->click();
+      UstawWiersz(p.SG_Dane, "Opis", "koniec łuku");
+      p.I_Wstaw->click();
+      EXPECT_EQ(ProjektZmieniony, 1);
+      if (litera == 'N') {
+        const WierszNiwelety& w = WierszeNiwelety[1];
+        EXPECT_EQ(w.Opis, "koniec łuku");
+        EXPECT_EQ(std::tie(w.Pik, w.Rze, w.R), std::tie(punkt.Pik, punkt.Rze, punkt.R));
+      } else {
+        const OpisNiwelety& o = OpisyN[0];
+        EXPECT_EQ(o.Tekst, "koniec łuku");
+        EXPECT_EQ(std::tie(o.Pik, o.Rze, o.Kat, o.Wysokosc, o.Szerokosc, o.Grubosc, o.Kolor),
+                  std::tie(opis.Pik, opis.Rze, opis.Kat, opis.Wysokosc, opis.Szerokosc,
+                           opis.Grubosc, opis.Kolor));
+      }
+    }
+}
+
+// One row edited in the side panel: that value is taken and every other value of the element,
+// the fields without a row (a block's reach, its stand on the terrain) included, stays as it was.
+TEST_F(ZapisBezZmian, OneRowEditedInTheSidePanelChangesOnlyThatValue) {
+  struct Przypadek {
+    char litera;
+    int32_t nr;
+    const char* wiersz;
+    const char* tekst;
+    std::function<void()> sprawdz;
+  };
+  const std::vector<Przypadek> przypadki = {
+      {'A', 0, "Pik2.", "1190,5",
+       [] {
+         const LiniaNiwelety& l = LinieN[0];
+         EXPECT_DOUBLE_EQ(l.Pik2, 1190.5);
+         EXPECT_EQ(std::tie(l.Pik1, l.Rze1, l.Rze2, l.Grubosc, l.Kolor),
+                   std::make_tuple(1100.25, 100.75, 101.25, 0.35f, plat::clBlue));
+       }},
+      {'O', 0, "h", "0,8",
+       [] {
+         const OpisNiwelety& o = OpisyN[0];
+         EXPECT_FLOAT_EQ(o.Wysokosc, 0.8f);
+         EXPECT_EQ(std::tie(o.Pik, o.Rze, o.Szerokosc, o.Kat, o.Grubosc, o.Tekst),
+                   std::make_tuple(1210.75, 101.5, 0.45f, 12.5f, 0.25f, std::string("rów kryty")));
+       }},
+      {'X', 0, "sx", "2,00",
+       [] {
+         const BlokN& b = BlokiN[0];
+         EXPECT_FLOAT_EQ(b.sx, 2.0f);
+         EXPECT_EQ(std::tie(b.Pik, b.Rzedna, b.sy, b.Przebieg, b.Nazwa, b.Rodzaj),
+                   std::make_tuple(1150.25, 101.75, 0.75f, true, std::string("SLUP"), ' '));
+         EXPECT_EQ(std::tie(b.ZasiegL, b.ZasiegP, b.ZasiegD, b.ZasiegG),
+                   std::make_tuple(-1.25, 1.25, -0.5, 3.5));
+       }},
+      {'X', 1, "Pik.", "1401,00",
+       [] {
+         const BlokN& b = BlokiN[1];
+         EXPECT_DOUBLE_EQ(b.Pik, 1401.0);
+         EXPECT_EQ(b.Rodzaj, 'T');  // still standing on the terrain, at its new chainage
+         EXPECT_DOUBLE_EQ(b.ZasiegG, 3.5);
+       }},
+      {'T', 1, "Rze.", "103,30",
+       [] {
+         EXPECT_EQ(WierszeTerenu[1].Rze, "103,30");
+         EXPECT_EQ(WierszeTerenu[1].Pik, "1500,00");
+       }},
+  };
+  for (const Przypadek& c : przypadki) {
+    SCOPED_TRACE(std::string(1, c.litera) + std::to_string(c.nr) + " " + c.wiersz);
+    ProjektZPliku(kA);
+    PanelObiektuN p;
+    p.Przerysuj = [] {};
+    p.Komunikat = [](const std::string& k) { ADD_FAILURE() << k; };
+    p.show();
+    p.PokazObiekt(c.nr, c.litera);
+    if (c.litera == 'T') p.I_Pisz1->click();
+    UstawWiersz(p.SG_Dane, c.wiersz, c.tekst);
+    p.I_Wstaw->click();
+    EXPECT_EQ(ProjektZmieniony, 1);
+    c.sprawdz();
+  }
+}
+
+// One cell typed on the data page and taken by "Wprowadź": that value is taken, every other cell
+// keeps its point's value as the project held it (the ditch's levels to the millimetre in a
+// project of two decimals, the grade line's texts as read).
+TEST_F(ZapisBezZmian, OneCellTypedOnTheDataPageKeepsEveryOtherValue) {
+  ProjektZPliku(kA);
+  const std::vector<WierszNiwelety> niw = WierszeNiwelety;
+  const NiweletaXYRO row = NiweletyXYRO[0];
+  StronaDanych s;
+  s.show();
+  s.Wejdz();
+  auto wpisz = [](plat::StringGrid* g, int kol, int wiersz, const std::string& tekst) {
+    drogi_test::KliknijKomorke(g, kol, wiersz);
+    drogi_test::PiszWSiatce(g, tekst);
+    drogi_test::KlawiszWSiatce(g, Qt::Key_Return);
+  };
+  wpisz(s.SG_Niw, 1, 1, "start");
+  s.Akcja(s.Menu_GNiw, QString::fromUtf8("Wprowadź"))->trigger();
+  ASSERT_EQ(WierszeNiwelety.size(), niw.size());
+  EXPECT_EQ(WierszeNiwelety[0].Opis, "start");
+  for (size_t k = 0; k < niw.size(); ++k) {
+    const WierszNiwelety &w = WierszeNiwelety[k], &p = niw[k];
+    EXPECT_EQ(std::tie(w.Pik, w.Rze, w.R), std::tie(p.Pik, p.Rze, p.R)) << k;
+  }
+  EXPECT_EQ(WierszeNiwelety[1].Opis, niw[1].Opis);
+
+  s.CB_Inna1->setCurrentIndex(s.CB_Inna1->findText(QString::fromUtf8("Rów L")));
+  emit s.CB_Inna1->activated(s.CB_Inna1->currentIndex());
+  ASSERT_EQ(s.SG_Inna1->Cells(2, 2), "1210,13");  // shown at the profile's precision
+  wpisz(s.SG_Inna1, 4, 2, "1600");
+  s.Akcja(s.Menu_Inna1, QString::fromUtf8("Wprowadź"))->trigger();
+  const NiweletaXYRO& teraz = NiweletyXYRO[0];
+  ASSERT_EQ(teraz.Liczba, 3);
+  EXPECT_DOUBLE_EQ(teraz.Wierzcholki[1].R, 1600.0);
+  for (int k = 0; k < 3; ++k) {
+    const PunktNiwelety &v = teraz.Wierzcholki[k], &p = row.Wierzcholki[k];
+    EXPECT_EQ(std::tie(v.Pik, v.Rze, v.Opis), std::tie(p.Pik, p.Rze, p.Opis)) << k;
   }
 }
 
