@@ -198,7 +198,7 @@ void TOpcjeT::WypelnijKontrolki() {
         break;
       default:
         static_cast<QLineEdit*>(w)->setText(Q(TekstPola(p)));
-        pokazane_[p.kontrolka] = TekstPola(p);
+        pokazane_.Zapamietaj(static_cast<QLineEdit*>(w));
         break;
     }
   }
@@ -213,10 +213,7 @@ void TOpcjeT::WypelnijKontrolki() {
   TekstyGranicWarstwic(hmin, hmax);
   E_hmin->setText(Q(hmin));
   E_hmax->setText(Q(hmax));
-  pokazane_["E_PikPoczOpra"] = TekstPikPoczOpra();
-  pokazane_["E_PikKoncOpra"] = TekstPikKoncOpra();
-  pokazane_["E_hmin"] = hmin;
-  pokazane_["E_hmax"] = hmax;
+  for (const QLineEdit* e : {E_PikPoczOpra, E_PikKoncOpra, E_hmin, E_hmax}) pokazane_.Zapamietaj(e);
   RB_KolorLegenda->setChecked(wlWAR.KolorLegenda);
   RB_KolorStaly->setChecked(!wlWAR.KolorLegenda);
   SB_wlNMT_hpkt->setValue(WlasnosciNMT.hpkt);
@@ -234,27 +231,20 @@ void TOpcjeT::ZapiszOpcje() {
         UstawPrzelacznik(p, static_cast<QCheckBox*>(w)->isChecked());
         break;
       default: {
-        const std::string t = S(static_cast<QLineEdit*>(w)->text());
-        if (!Pokazany(p.kontrolka, t)) CzytajTekstPola(p, t);
+        const QLineEdit* e = static_cast<QLineEdit*>(w);
+        if (pokazane_.Edytowany(e)) CzytajTekstPola(p, S(e->text()));
         break;
       }
     }
   }
   kTrasa.wspOpisZTabeli = RB_wspOpisZTabeli->isChecked();
-  const std::string pocz = S(E_PikPoczOpra->text()), konc = S(E_PikKoncOpra->text());
-  if (!Pokazany("E_PikPoczOpra", pocz)) CzytajPikPoczOpra(pocz);
-  if (!Pokazany("E_PikKoncOpra", konc)) CzytajPikKoncOpra(konc);
-  const std::string hmin = S(E_hmin->text()), hmax = S(E_hmax->text());
-  if (!Pokazany("E_hmin", hmin) || !Pokazany("E_hmax", hmax))
-    CzytajGraniceWarstwic(hmin, hmax, wlNiw.RzednaMin, wlNiw.RzednaMax);
+  if (pokazane_.Edytowany(E_PikPoczOpra)) CzytajPikPoczOpra(S(E_PikPoczOpra->text()));
+  if (pokazane_.Edytowany(E_PikKoncOpra)) CzytajPikKoncOpra(S(E_PikKoncOpra->text()));
+  if (pokazane_.Edytowany(E_hmin) || pokazane_.Edytowany(E_hmax))
+    CzytajGraniceWarstwic(S(E_hmin->text()), S(E_hmax->text()), wlNiw.RzednaMin, wlNiw.RzednaMax);
   wlWAR.KolorLegenda = RB_KolorLegenda->isChecked();
   WlasnosciNMT.hpkt = SB_wlNMT_hpkt->value();
   PoZapisieOpcji();
-}
-
-bool TOpcjeT::Pokazany(const std::string& nazwa, const std::string& tekst) const {
-  const auto i = pokazane_.find(nazwa);
-  return i != pokazane_.end() && i->second == tekst;
 }
 
 void TOpcjeT::KoloryDomyslne() {

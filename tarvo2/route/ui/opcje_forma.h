@@ -8,6 +8,7 @@
 #include <string>
 
 #include "common/platform/color.h"
+#include "common/platform/qt/teksty_pokazane.h"
 
 class QCheckBox;
 class QLineEdit;
@@ -68,8 +69,7 @@ class TOpcjeT : public QDialog {
   // The texts the edits were last filled with: an edit still holding its text is not read back,
   // so that a store with no edit keeps the project's values (digits beyond the edit's, an
   // unset contour range) as they are.
-  std::map<std::string, std::string> pokazane_;
-  bool Pokazany(const std::string& nazwa, const std::string& tekst) const;
+  plat::TekstyPokazane pokazane_;
   void UstawKsztalt(const std::string& nazwa, plat::TColor k);
   void ZastosujIPrzerysuj();
   std::map<std::string, QWidget*> kontrolki_;
